@@ -1,0 +1,36 @@
+# make        build into build/ and lay out the installation root build/root
+# make run    build, then start mvshell on build/root
+# make test   build and run every test
+# make asan   build into build-asan with AddressSanitizer and UBSan and run every test
+
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+
+.PHONY: all deps build run test asan bench clean
+
+all: build
+
+deps:
+	@sh tools/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	MIRTOVA=$(CURDIR)/$(BUILD)/root $(BUILD)/root/bin/mvshell
+
+test: build
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
+
+asan: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMV_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest -j $(JOBS) --output-on-failure --timeout 600 -LE no_sanitize
+
+bench: build
+	$(BUILD)/calc/kelvo_bench
+
+clean:
+	rm -rf $(BUILD) build-asan

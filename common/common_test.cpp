@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/paths.h"
+#include "common/process.h"
+#include "common/textfile.h"
+
+namespace {
+
+std::string TempDir() {
+    char tmpl[] = "/tmp/mvcommonXXXXXX";
+    return mkdtemp(tmpl);
+}
+
+TEST(TextFile, LinesAcceptCrLfAndLf) {
+    EXPECT_EQ(mv::SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(mv::SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(mv::SplitLines("").empty());
+    EXPECT_EQ(mv::ToCrLf("x\ny\r\nz\n"), "x\r\ny\r\nz\r\n");
+}
+
+TEST(TextFile, AtomicWriteReplacesWholeOrKeepsOld) {
+    std::string dir = TempDir();
+    std::string f = dir + "/model.in";
+    ASSERT_TRUE(mv::WriteTextFileAtomic(f, "one\n"));
+    std::string bytes;
+    ASSERT_TRUE(mv::ReadFileBytes(f, bytes));
+    EXPECT_EQ(bytes, "one\r\n");
+    // A target in a missing directory fails and reports why.
+    std::string err;
+    EXPECT_FALSE(mv::WriteFileAtomic(dir + "/no/such/x", "y", &err));
+    EXPECT_NE(err.find("cannot"), std::string::npos);
+    // A directory that cannot be written keeps the old file and leaves nothing behind.
+    if (geteuid() != 0) {
+        chmod(dir.c_str(), 0500);
+        EXPECT_FALSE(mv::WriteFileAtomic(f, "two"));
+        chmod(dir.c_str(), 0700);
+        ASSERT_TRUE(mv::ReadFileBytes(f, bytes));
+        EXPECT_EQ(bytes, "one\r\n");
+    }
+}
+
+TEST(Paths, Components) {
+    EXPECT_EQ(mv::BaseName("a/b/c.in"), "c.in");
+    EXPECT_EQ(mv::BaseName("a\\b\\c.in"), "c.in");
+    EXPECT_EQ(mv::DirName("a/b/c.in"), "a/b");
+    EXPECT_EQ(mv::DirName("c.in"), "");
+    EXPECT_EQ(mv::DirName("/c.in"), "/");
+    EXPECT_EQ(mv::Extension("x.y/name.tar.in"), ".in");
+    EXPECT_EQ(mv::Extension("x.y/name"), "");
+    EXPECT_EQ(mv::StripExtension("x.y/name.in"), "x.y/name");
+    EXPECT_EQ(mv::JoinPath("/a/", "b"), "/a/b");
+    EXPECT_EQ(mv::JoinPath("/a", "/b"), "/b");
+    EXPECT_EQ(mv::ToSlashes("\\data\\default.tex"), "/data/default.tex");
+}
+
+TEST(Paths, CaseInsensitiveLookUp) {
+    std::string dir = TempDir();
+    std::ofstream(dir + "/Lamp.IES") << "x";
+    EXPECT_EQ(mv::ResolveCaseInsensitive(dir + "/Lamp.IES"), dir + "/Lamp.IES");
+    EXPECT_EQ(mv::ResolveCaseInsensitive(dir + "/lamp.ies"), dir + "/Lamp.IES");
+    EXPECT_EQ(mv::ResolveCaseInsensitive(dir + "\\LAMP.ies"), dir + "/Lamp.IES");
+    EXPECT_EQ(mv::ResolveCaseInsensitive(dir + "/other.ies"), "");
+    EXPECT_EQ(mv::ResolveOrSame(dir + "/other.ies"), dir + "/other.ies");
+}
+
+TEST(Process, FindsInBinThenPathNeverCurrentDirectory) {
+    std::string dir = TempDir();
+    std::string bin = dir + "/bin";
+    mkdir(bin.c_str(), 0755);
+    std::string prog = bin + "/mvtool";
+    std::ofstream(prog) << "#!/bin/sh\nexit 3\n";
+    chmod(prog.c_str(), 0755);
+    EXPECT_EQ(mv::FindProgram("mvtool", bin), prog);
+    EXPECT_EQ(mv::FindProgram("sh", bin).empty(), false);
+    std::string cwd = mv::CurrentDirectory();
+    ASSERT_EQ(chdir(bin.c_str()), 0);
+    EXPECT_EQ(mv::FindProgram("mvtool", ""), "");
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    EXPECT_EQ(mv::RunProgram(prog, "mvtool", {}), 3);
+    EXPECT_EQ(mv::RunProgram(dir + "/missing", "missing", {}), -1);
+    EXPECT_EQ(mv::RunProgram("", "", {}), -1);
+}
+
+TEST(Process, ArgumentsAndRedirection) {
+    std::string dir = TempDir();
+    mv::RunOptions o;
+    o.stdout_path = dir + "/out.txt";
+    std::string sh = mv::FindProgram("sh", "");
+    ASSERT_FALSE(sh.empty());
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "printf '%s|' \"$@\"", "x", "a b", "$HOME;rm"}, o), 0);
+    std::string bytes;
+    ASSERT_TRUE(mv::ReadFileBytes(o.stdout_path, bytes));
+    EXPECT_EQ(bytes, "a b|$HOME;rm|");
+}
+
+TEST(Process, SplitWordsLikeAShellWithoutExpansion) {
+    EXPECT_EQ(mv::SplitWords("  -ab  -c 'x y' \"q\\\"r\" $HOME"),
+              (std::vector<std::string>{"-ab", "-c", "x y", "q\"r", "$HOME"}));
+    EXPECT_TRUE(mv::SplitWords("   ").empty());
+    EXPECT_EQ(mv::SplitWords("''"), (std::vector<std::string>{""}));
+    EXPECT_EQ(mv::ShellQuote("it's"), "'it'\\''s'");
+}
+
+}  // namespace
