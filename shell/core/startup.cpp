@@ -1,0 +1,138 @@
+#include "shell/core/startup.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+
+#include "common/paths.h"
+#include "common/process.h"
+#include "common/textfile.h"
+
+void ResetShellGlobals() {
+    root_dir.clear();
+    model_dir.clear();
+    bin_dir.clear();
+    resource_path.clear();
+    ini_path.clear();
+    default_tex_path.clear();
+    default_def_path.clear();
+    start_dir.clear();
+    daylight_shell_enabled = 1;
+    radiance_shell_enabled = 1;
+    delete_temp_files = 0;
+    preferences = PREFERENCES_RECORD();
+}
+
+// ---------------------------------------------------------------- preferences
+
+std::string EncodePreferences(const PREFERENCES_RECORD& record) {
+    std::string bytes(kPreferencesFileSize, '\0');
+    uint16_t reserved = static_cast<uint16_t>(record.reserved);
+    bytes[0] = static_cast<char>(reserved & 0xFF);
+    bytes[1] = static_cast<char>(reserved >> 8);
+    // Only the command itself; whatever follows its NUL in memory stays off disk.
+    size_t len = strnlen(record.editor_command, kEditorCommandSize - 1);
+    std::memcpy(&bytes[2], record.editor_command, len);
+    return bytes;
+}
+
+void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record) {
+    size_t n = std::min(bytes.size(), static_cast<size_t>(kPreferencesFileSize));
+    uint16_t reserved = static_cast<uint16_t>(record.reserved);
+    if (n > 0) reserved = static_cast<uint16_t>((reserved & 0xFF00) | static_cast<uint8_t>(bytes[0]));
+    if (n > 1) reserved = static_cast<uint16_t>((reserved & 0x00FF) | (static_cast<uint8_t>(bytes[1]) << 8));
+    record.reserved = static_cast<int16_t>(reserved);
+    if (n > 2) std::memcpy(record.editor_command, bytes.data() + 2, n - 2);
+    record.editor_command[kEditorCommandSize - 1] = '\0';
+}
+
+int LoadPreferences(PREFERENCES_RECORD& record) {
+    std::string bytes;
+    if (!mv::ReadFileBytes(ini_path, bytes)) return -1;
+    DecodePreferences(bytes, record);
+    return 0;
+}
+
+int SavePreferences(const PREFERENCES_RECORD& record) {
+    return mv::WriteFileAtomic(ini_path, EncodePreferences(record)) ? 0 : -1;
+}
+
+// ------------------------------------------------------- options and paths
+
+int ScanOptions(int argc, const char* const* argv, std::ostream& err) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg == nullptr || arg[0] != '-') break;
+        if (arg[1] == 'r') {
+            daylight_shell_enabled = 0;
+        } else if (arg[1] == 's') {
+            radiance_shell_enabled = 0;
+        } else {
+            err << mv::StringPrintf("Usage: %s [-s|-r]\n", argc > 0 && argv[0] ? argv[0] : "mvshell")
+                << "\nwhere: -s : support KELVORANT/LINK only"
+                << "\n       -r : support RADIANCE/ORBALIX only\n";
+            err.flush();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int SetUpPaths(const char* mirtova, std::ostream& err) {
+    if (mirtova == nullptr) {
+        err << "\nMIRTOVA is not properly installed."
+            << "\nEnvironment variable MIRTOVA is unset.\n";
+        err.flush();
+        return 1;
+    }
+    root_dir = mirtova;
+    model_dir = root_dir + "/mod";
+    bin_dir = root_dir + "/bin";
+    resource_path = bin_dir + "/mvres.res";
+    ini_path = bin_dir + "/mirtova2.ini";
+    default_tex_path = root_dir + "/data/default.tex";
+    default_def_path = root_dir + "/data/default.def";
+    start_dir = mv::CurrentDirectory();
+    return 0;
+}
+
+int CheckResourceFile(std::ostream& err) {
+    if (mv::IsRegularFile(resource_path)) return 0;
+    err << "\nResource file for MIRTOVA user interface not found."
+        << "\nPlease make sure that the MIRTOVA environment variable"
+        << "\nis set correctly.\n";
+    err.flush();
+    return 1;
+}
+
+// ------------------------------------------------------------------ splash
+
+void DiscardPendingKey(int fd) {
+    if (!isatty(fd)) return;
+    termios saved;
+    if (tcgetattr(fd, &saved) != 0) return;
+    termios raw = saved;
+    raw.c_lflag &= ~(ICANON | ECHO);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(fd, TCSANOW, &raw) != 0) return;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 0) == 1 && (p.revents & POLLIN)) {
+        unsigned char c = 0;
+        if (read(fd, &c, 1) == 1 && c == 0x1B) {
+            // An escape sequence is one key: take the bytes that came with it.
+            unsigned char rest[16];
+            if (poll(&p, 1, 0) == 1 && (p.revents & POLLIN)) (void)!read(fd, rest, sizeof rest);
+        }
+    }
+    tcsetattr(fd, TCSANOW, &saved);
+}
+
+void ShowSplash() {
+    std::string splash = mv::FindProgram("mvlo2", bin_dir);
+    if (!splash.empty()) mv::RunProgram(splash, "mvlo2", {"/KEY", "/W3"});
+    DiscardPendingKey(STDIN_FILENO);
+}

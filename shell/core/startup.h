@@ -1,0 +1,68 @@
+// The shell's start-up: options, installation paths, preferences, splash,
+// kit set-up, main loop and shutdown.
+#pragma once
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "shell/core/globals.h"
+
+// Size of the preferences record on disk: reserved (2 bytes, little-endian)
+// and the 128 bytes of editor_command.
+constexpr int kPreferencesFileSize = 130;
+
+// Reads one record from ini_path. -1 (record unchanged) when the file cannot
+// be opened; otherwise 0. A shorter file overwrites only the bytes it holds.
+// editor_command always ends with a NUL afterwards.
+int LoadPreferences(PREFERENCES_RECORD& record);
+
+// Writes the 130-byte record to ini_path, whole or not at all. The bytes of
+// editor_command after its terminating NUL are written as zeros. -1 when the
+// file cannot be written, else 0.
+int SavePreferences(const PREFERENCES_RECORD& record);
+
+// The record as it goes to disk (zero-filled after the command's NUL).
+std::string EncodePreferences(const PREFERENCES_RECORD& record);
+// Overwrites the record with the bytes given (at most 130); the last byte of
+// editor_command is forced to NUL.
+void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record);
+
+// Puts the shell globals back to their values at program start.
+void ResetShellGlobals();
+
+// Scans the options (-r, -s). Returns 0 to go on, or 1 after writing the
+// usage text to `err`.
+int ScanOptions(int argc, const char* const* argv, std::ostream& err);
+
+// Builds the installation paths from the value of MIRTOVA (null: unset) and
+// reads start_dir. Returns 0, or 1 after writing the installation message.
+int SetUpPaths(const char* mirtova, std::ostream& err);
+
+// Runs the splash program mvlo2 (installation bin, then PATH) when it is
+// there, then discards one pending key press from a terminal on stdin.
+void ShowSplash();
+
+// Reads and discards one key press waiting on a terminal at `fd`, without
+// blocking. Does nothing when `fd` is not a terminal.
+void DiscardPendingKey(int fd);
+
+// Returns 0 when resource_path is a file, else 1 after writing the message.
+int CheckResourceFile(std::ostream& err);
+
+class UI_INPUT_MANAGER;
+
+// How RunShell runs: in the terminal, or headless for tests.
+struct SHELL_RUN_OPTIONS {
+    bool headless = false;     // kit without a terminal
+    int columns = 80;          // headless screen size
+    int lines = 25;
+    std::ostream* err = nullptr;  // standard error stream (null: std::cerr)
+    // Called once the kit and the main window exist, before the main loop
+    // (tests queue their events and answers here).
+    std::function<void(UI_INPUT_MANAGER&)> before_loop;
+    // Called after every event of the main loop (tests check the screen).
+    std::function<void(UI_INPUT_MANAGER&)> after_event;
+};
+
+// The whole program: start-up, main loop and shutdown. Gives the exit status.
+int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options);
