@@ -1,0 +1,104 @@
+#include "shell/core/runners.h"
+
+#include <cstdlib>
+
+#include "common/paths.h"
+#include "common/process.h"
+#include "shell/core/globals.h"
+
+RUN_TERMINAL& BuiltInRunTerminal();  // run_terminal.cpp
+
+namespace {
+
+RUN_TERMINAL* installed_terminal = nullptr;
+
+std::string FindInterpreter(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+        std::string found = mv::FindProgram(value, bin_dir);
+        if (!found.empty()) return found;
+    }
+    return fallback;
+}
+
+bool IsInteractiveShellLine(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return true;
+    size_t last = line.find_last_not_of(" \t");
+    return mv::EqualsNoCase(line.substr(first, last - first + 1), "command.com");
+}
+
+}  // namespace
+
+void SetRunTerminal(RUN_TERMINAL* terminal) { installed_terminal = terminal; }
+
+RUN_TERMINAL& CurrentRunTerminal() {
+    return installed_terminal ? *installed_terminal : BuiltInRunTerminal();
+}
+
+int CHILD_RUNNER::Run(uint16_t flags, const std::function<int()>& launch) {
+    RUN_TERMINAL& terminal = CurrentRunTerminal();
+    if (!(flags & RUN_CONTINUE_TEXT)) {
+        remembered_mode_ = RUN_MODE_NONE;
+        // Another runner's unrestored run may have taken the mouse already.
+        if (terminal.MouseInstalled()) terminal.RemoveMouse();
+    }
+    if (flags & RUN_TEXT_SCREEN) {
+        if (terminal.IsGraphicsDisplay()) {
+            remembered_mode_ = RUN_MODE_GRAPHICS;
+            terminal.SetVideoMode(RUN_MODE_TEXT);
+        }
+        terminal.ClearScreen();
+    }
+    int result = launch();
+    if (flags & RUN_PAUSE) terminal.Pause();
+    if (terminal.KeyPending()) terminal.ReadKey();
+    if (!(flags & RUN_NO_RESTORE) && remembered_mode_ != RUN_MODE_NONE) {
+        terminal.SetVideoMode(remembered_mode_);
+        terminal.FillBackground();
+        // Never a second mouse: a continued run that removed none adds none.
+        if (!terminal.MouseInstalled()) terminal.AddMouse();
+        terminal.Redisplay();
+        terminal.SetMouseArrow();
+    }
+    return result;
+}
+
+CHILD_RUNNER& CommandLineRunner() {
+    static CHILD_RUNNER runner;
+    return runner;
+}
+
+CHILD_RUNNER& SpawnRunner() {
+    static CHILD_RUNNER runner;
+    return runner;
+}
+
+COMMAND_INTERPRETER InterpreterFor(const std::string& command_line) {
+    COMMAND_INTERPRETER interpreter;
+    if (IsInteractiveShellLine(command_line)) {
+        interpreter.path = FindInterpreter("SHELL", "/bin/sh");
+    } else {
+        interpreter.path = FindInterpreter("COMSPEC", "/bin/sh");
+        interpreter.args = {"-c", command_line};
+    }
+    return interpreter;
+}
+
+int RunCommandLine(const std::string& command_line, UI_WINDOW_OBJECT*, uint16_t flags) {
+    COMMAND_INTERPRETER interpreter = InterpreterFor(command_line);
+    CommandLineRunner().Run(flags, [&] {
+        return mv::RunProgram(interpreter.path, interpreter.path, interpreter.args);
+    });
+    return 0;
+}
+
+int16_t SpawnProgram(const std::string& program, UI_WINDOW_OBJECT*, uint16_t flags,
+                     const std::vector<std::string>& args) {
+    std::string path = mv::FindProgram(program, bin_dir);
+    int status = SpawnRunner().Run(flags, [&] {
+        if (path.empty()) return -1;
+        return mv::RunProgram(path, program, args);
+    });
+    return static_cast<int16_t>(status);
+}
