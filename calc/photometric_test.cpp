@@ -1,0 +1,204 @@
+#include "calc/photometric.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/textfile.h"
+
+namespace mv::kelvo {
+namespace {
+
+PhotometricTable Parse(const std::string& text, float factor = 1.0f) {
+    PhotometricTable t;
+    PhotometricError err;
+    EXPECT_TRUE(ParsePhotometricText(text, "test.ies", factor, t, err)) << err.message;
+    return t;
+}
+
+PhotometricError Refuse(const std::string& text) {
+    PhotometricTable t;
+    PhotometricError err;
+    EXPECT_FALSE(ParsePhotometricText(text, "test.ies", 1.0f, t, err));
+    EXPECT_FALSE(err.message.empty());
+    return err;
+}
+
+const char kQuadrant[] =
+    "IESNA:LM-63-1995\r\n"
+    "[TEST] quadrant\r\n"
+    "[MANUFAC] none\r\n"
+    "TILT=NONE\r\n"
+    "1 1000 1 3 3 1 2 0 0 0\r\n"
+    "1 1 30\r\n"
+    "0 45 90\r\n"
+    "0 45 90\r\n"
+    "100 80 10\r\n"
+    "110 90 20\r\n"
+    "120 100 30\r\n";
+
+TEST(Photometric, TitleKeywordsAndTiltNoneBeforeNumbersLine) {
+    PhotometricTable t = Parse(kQuadrant, 2.0f);
+    EXPECT_EQ(t.title, "IESNA:LM-63-1995");
+    ASSERT_EQ(t.n_vang, 3);
+    EXPECT_EQ(t.n_hang, 3);
+    EXPECT_EQ(t.vang, (std::vector<float>{0, 45, 90}));
+    // Quadrant data: m = 4, columns 1 2 3 2 1 2 3 2 1 at 0 .. 360 by 45.
+    EXPECT_EQ(t.hang, (std::vector<float>{0, 45, 90, 135, 180, 225, 270, 315, 360}));
+    // Each candela line holds one horizontal angle over the vertical angles.
+    const float data[3][3] = {{100, 80, 10}, {110, 90, 20}, {120, 100, 30}};
+    const int cols[] = {0, 1, 2, 1, 0, 1, 2, 1, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 9; ++j)
+            EXPECT_EQ(t.candela[i][j], 2.0f * data[cols[j]][i]) << i << "," << j;
+}
+
+TEST(Photometric, NoTitleLineKeepsTitleAndReadsFromLineOne) {
+    PhotometricTable t;
+    t.title = "previous";
+    PhotometricError err;
+    ASSERT_TRUE(ParsePhotometricText("1 1000 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n500 0\n",
+                                     "x.ies", 1.0f, t, err))
+        << err.message;
+    EXPECT_EQ(t.title, "previous");
+    EXPECT_EQ(t.vang, (std::vector<float>{0, 90}));
+}
+
+TEST(Photometric, OneHorizontalAngleBecomesHalfTurnAndMirrors) {
+    PhotometricTable t = Parse("title\nTILT=NONE\n1 -1 1 2 1 1 2 0 0 0\n1 1 0\n0 90\n0\n800 100\n");
+    EXPECT_EQ(t.n_hang, 2);
+    EXPECT_EQ(t.hang, (std::vector<float>{0, 180, 360}));
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(t.candela[0][j], 800.0f);
+        EXPECT_EQ(t.candela[1][j], 100.0f);
+    }
+}
+
+TEST(Photometric, ValuesSpreadOverLinesAndCommas) {
+    PhotometricTable t = Parse(
+        "t\nTILT=NONE\n1 1000 1 4 2 1 2 0 0 0\n1 1 30\n0, 30\n60 90\n0 180\n10 20\n30 40\n"
+        "50 60 70 80\n");
+    EXPECT_EQ(t.vang, (std::vector<float>{0, 30, 60, 90}));
+    EXPECT_EQ(t.candela[3][0], 40.0f);
+    EXPECT_EQ(t.candela[0][1], 50.0f);
+    EXPECT_EQ(t.candela[3][2], 40.0f);  // mirrored to 360
+}
+
+TEST(Photometric, TiltIncludeBlockIsSkipped) {
+    PhotometricTable t = Parse(
+        "t\nTILT=INCLUDE\n1\n3\n0 45 90\n1 0.9 0.8\n1 1000 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n"
+        "700 0\n");
+    EXPECT_EQ(t.n_vang, 2);
+    EXPECT_EQ(t.candela[0][0], 700.0f);
+}
+
+TEST(Photometric, HalfTurnLimits) {
+    // 0 to 180 in 19 steps: m = 2, 38 columns, accepted; 26 angles refused.
+    auto file = [](int n) {
+        std::string s = "t\nTILT=NONE\n1 1000 1 2 " + std::to_string(n) + " 1 2 0 0 0\n1 1 30\n0 90\n";
+        for (int j = 0; j < n; ++j) s += std::to_string(180.0 * j / (n - 1)) + " ";
+        s += "\n";
+        for (int j = 0; j < n; ++j) s += "10 5\n";
+        return s;
+    };
+    PhotometricTable t = Parse(file(19));
+    EXPECT_EQ(t.hang.size(), 19u + 18u);
+    EXPECT_FLOAT_EQ(t.hang.back(), 360.0f);
+    EXPECT_EQ(Refuse(file(26)).code, "50");
+}
+
+TEST(Photometric, RefusedFiles) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* code;
+    } cases[] = {
+        {"no numbers line", "title\nTILT=NONE\n[MORE]\n", "99"},
+        {"empty file", "", "99"},
+        {"51 vertical angles", "t\n1 1 1 51 1 1 2 0 0 0\n", "50"},
+        {"51 horizontal angles", "t\n1 1 1 2 51 1 2 0 0 0\n", "50"},
+        {"horizontal count 0", "t\n1 1 1 2 0 1 2 0 0 0\n1 1 30\n0 90\n", "50"},
+        {"vertical count 0", "t\n1 1 1 0 1 1 2 0 0 0\n1 1 30\n0\n", "50"},
+        {"candela values end early", "t\n1 1 1 2 2 1 2 0 0 0\n1 1 30\n0 90\n0 90\n5 5\n5\n", "99"},
+        {"angles end early", "t\n1 1 1 3 1 1 2 0 0 0\n1 1 30\n0 90\n", "99"},
+        {"letter in candela values", "t\n1 1 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n5 x\n", "99"},
+        {"largest horizontal angle 0", "t\n1 1 1 2 2 1 2 0 0 0\n1 1 30\n0 90\n0 0\n1 1\n1 1\n",
+         "50"},
+        {"vertical angles descending", "t\n1 1 1 2 1 1 2 0 0 0\n1 1 30\n90 0\n0\n1 1\n", "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Refuse(c.text).code, c.code);
+    }
+}
+
+TEST(Photometric, MissingFileIsRefusedAndNamesAreMatchedWithoutCase) {
+    PhotometricTable t;
+    PhotometricError err;
+    EXPECT_FALSE(ReadPhotometricFile("/nonexistent/dir/lamp.ies", 1.0f, t, err));
+    EXPECT_NE(err.message.find("lamp.ies"), std::string::npos);
+
+    std::string path = std::string(MV_BINARY_DIR) + "/Lamp_Case.IES";
+    ASSERT_TRUE(WriteTextFileAtomic(path, "1 1 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n9 1\n"));
+    std::string lower = std::string(MV_BINARY_DIR) + "/lamp_case.ies";
+    ASSERT_TRUE(ReadPhotometricFile(lower, 1.0f, t, err)) << err.message;
+    EXPECT_EQ(t.candela[0][0], 9.0f);
+    EXPECT_EQ(t.file, lower);
+}
+
+TEST(Photometric, IntensityInterpolatesAndClamps) {
+    PhotometricTable t = Parse(kQuadrant);
+    struct Case {
+        float theta, phi, expect;
+    } cases[] = {
+        {0, 0, 100},  {45, 0, 80},  {22.5f, 0, 90},  {0, 22.5f, 105},
+        {45, 45, 90}, {0, 135, 110}, {0, 180, 100},  {22.5f, 22.5f, 95},
+        {-5, 0, 100}, {90, 0, 10},   {95, 0, 0},     {120, 45, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Intensity(t, c.theta, c.phi), c.expect, 1e-3) << c.theta << " " << c.phi;
+
+    // A table ending below 90 keeps its last value; one starting at 90 has
+    // nothing below it.
+    PhotometricTable low = Parse("t\n1 1 1 2 1 1 2 0 0 0\n1 1 30\n0 60\n0\n10 4\n");
+    EXPECT_FLOAT_EQ(Intensity(low, 75, 0), 4.0f);
+    PhotometricTable up = Parse("t\n1 1 1 2 1 1 2 0 0 0\n1 1 30\n90 180\n0\n10 4\n");
+    EXPECT_FLOAT_EQ(Intensity(up, 45, 0), 0.0f);
+    EXPECT_FLOAT_EQ(Intensity(up, 135, 0), 7.0f);
+}
+
+TEST(Photometric, ReportOfQuadrantData) {
+    PhotometricTable t = Parse(kQuadrant);
+    std::string r = PhotometricReport(t);
+    std::string title = "      IESNA:LM-63-1995";
+    title.resize(86, ' ');
+    const std::string az1 = "      AZ    0.0     45.0     90.0    135.0  ";
+    const std::string az2 = "      AZ  180.0    225.0    270.0    315.0  ";
+    std::string expect = "\r\n\r\n" + title + "\r\n" +
+                         "\r\n\r\n" + az1 + "\r\n\r\n\r\n" +
+                         "    0.    100.0    110.0    120.0    110.0  \r\n"
+                         "   45.     80.0     90.0    100.0     90.0  \r\n"
+                         "   90.     10.0     20.0     30.0     20.0  \r\n" +
+                         "\r\n\r\n" + az2 + "\r\n\r\n\r\n" +
+                         "    0.    100.0    110.0    120.0    110.0  \r\n"
+                         "   45.     80.0     90.0    100.0     90.0  \r\n"
+                         "   90.     10.0     20.0     30.0     20.0  \r\n";
+    EXPECT_EQ(r, expect);
+}
+
+TEST(Photometric, ReportRowsLongerThanTwentyValuesContinue) {
+    std::string s = "t\n1 1 1 2 25 1 2 0 0 0\n1 1 30\n0 90\n";
+    for (int j = 0; j < 25; ++j) s += std::to_string(j * 7.5) + " ";
+    s += "\n";
+    for (int j = 0; j < 25; ++j) s += "1 2\n";
+    PhotometricTable t = Parse(s);  // m = 2, T = 48, 24 columns a table
+    std::vector<std::string> lines = SplitLines(PhotometricReport(t));
+    // title block (3 lines), 2 empty, AZ line with 20, continuation with 4.
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[5].substr(0, 17), "      AZ    0.0  ");
+    EXPECT_EQ(lines[5].size(), 8u + 20 * 9);
+    EXPECT_EQ(lines[6], "  150.0    157.5    165.0    172.5  ");
+}
+
+}  // namespace
+}  // namespace mv::kelvo
