@@ -1,0 +1,22 @@
+// Status codes and box texts of the model input file reader and writer
+// (KV_MODEL_RECORD::ReadModelFile / WriteModelFile in model_record.h).
+#pragma once
+#include <cstdint>
+
+// `status` after a read or write of a model or link file.
+constexpr int16_t kStatusOk = 0;
+constexpr int16_t kStatusCannotOpen = 1;     // file cannot be opened for reading
+constexpr int16_t kStatusCannotCreate = 2;   // output not created (also: record refused,
+                                             // scratch file of a comprehensive body)
+constexpr int16_t kStatusBadFormat = 3;      // wrong magic line or read error
+constexpr int16_t kStatusNoLuminaire = 4;    // luminaire group without data file
+constexpr int16_t kStatusTooManyWindows = 10;  // simple room with more than five windows
+constexpr int16_t kStatusNoMemory = -1;
+
+// First word of a model or link file of version 2.
+constexpr const char* kModelMagic = "[QXA_VERSION_2.0]";
+
+// Warning box shown by the caller after a read with status 3.
+constexpr const char* kWrongFormatText = "Wrong or unsupported format of input file.";
+// Error box shown by the caller after a write with status 4.
+constexpr const char* kNoLuminaireText = "Luminaire data file is not defined!";
