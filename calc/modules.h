@@ -1,0 +1,80 @@
+// Entry points of the calculation's modules that the input reader, the
+// geometry and the month and hour driver call. Each module takes the model
+// state by reference; the bodies that are not written yet are the empty ones
+// of module_stubs.cpp.
+#pragma once
+#include <string>
+
+#include "calc/model_state.h"
+
+namespace mv::kelvo {
+
+class ListReader;
+
+// Daylight availability of the current step (CUR_MONTH, CUR_STEP): sun,
+// sky state, sunlit windows, direct sun on the nodes, outside luminances.
+// SUN_AZI_R from the reader (weather modes 1, 3) and from SUNPOS (mode 2)
+// is in the world frame; it is turned into the room's frame by SUN_TURN.
+void AVAIL(ModelState& m);
+
+// Direct component: light through the windows onto every node (adds to DAY_NODE).
+void DIRECTCOMP(ModelState& m);
+
+// Inter-reflected component with the scratch file KVRUNQ12.TMP.
+void REFLECTCOMP(ModelState& m);
+
+// Work-surface totals and daylight factors.
+void WORKSURF(ModelState& m);
+
+// Luminaire groups of a general model: reads their lines from the model
+// file (and each group's photometric file through IESREAD).
+void LUMINPUT(ModelState& m, ListReader& in);
+
+// Direct electric illuminance of every node (ELEC_NODE).
+void ELECTRIC(ModelState& m);
+
+// Axes (rows u, v, w) from the polar angles and azimuths of u and v (radians).
+Mat3 ROTATE(float beta1, float psi1, float beta2, float psi2);
+
+// Centre of luminaire i (1..NX*NY) of group g, with GROUP_AXES(g) set.
+Vec3 LUMCENTRE(const ModelState& m, int g, int i);
+
+// Photometric file of group g: reads its name line from the model file,
+// then the file (unit offset k); may stop the run with "50" or "99".
+void IESREAD(ModelState& m, ListReader& in, int g, int k);
+
+// Report tables of the current step (shows its module line in every call).
+void WRITEREPORT(ModelState& m);
+
+// Blocks of the report's input echo, called by the reader as soon as the
+// values a block shows are read and validated. Nothing is written unless
+// REPORT_FLAG > 0.
+enum class EchoBlock {
+    kRectTitle,          // room and position lines read (ROOM_W.., ORIENTATION)
+    kRectWindowWall,     // count line read (N_WINDOWS, WINDOW_WALL)
+    kRectWindow,         // window i with all its lines (i = index, values before any reordering)
+    kRectFaces,          // six faces and the work plane (FACE_N1.., WORK_ELEV)
+    kRectLumGroup,       // the group line read (values as read, group 1)
+    kRectBuilding,       // obstruction and building lines read (OBST_FLAG, BLD_.., OBS_..)
+    kGenCounts,          // the general model's count line read
+    kGenSurface,         // window or wall s with its cut-out, window, curtain and overhang lines
+    kGenWorkSurface,     // work surface s
+    kGenSurrounding,     // outside surrounding k: its count line read (index = k)
+    kGenOutsideSurface,  // surface t (index) of surrounding k (index2)
+    kSkyData,            // the weather mode's lines read (mode 2: up to the time loop)
+    kSkyMonthHeader,     // weather mode 2, sky model 2 or 4: the monthly pairs read
+    kSkyMonth,           // the pair of month `index` passed its checks
+};
+void ECHOINPUT(ModelState& m, EchoBlock block, int index = 0, int index2 = 0);
+
+// Plot file of the current step (returns at once unless PLOT_FLAG > 0).
+void PLOTOUT(ModelState& m);
+
+// Radiance luminance export at the end of a normal run (nothing unless
+// RADIANCE_EXPORT).
+void RADOUT(ModelState& m);
+
+// Coordinate k (1..3) of plane point (a, b) of room surface s.
+float SURFPOINT(const ModelState& m, int k, float a, float b, int s);
+
+}  // namespace mv::kelvo

@@ -1,0 +1,50 @@
+// The calculation's text screen: 80 columns, rows and columns from 1. ANSI
+// sequences go to standard output only when it is a terminal; otherwise
+// nothing is shown, so a redirected run prints only its console messages.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace mv::kelvo {
+
+struct ModelState;
+
+class TextScreen {
+public:
+    TextScreen();  // ANSI when standard output is a terminal
+    void SetAnsi(bool on) { ansi_ = on; }
+    bool ansi() const { return ansi_; }
+    // Where the sequences go (standard output unless a test sets another).
+    void SetOutput(std::FILE* f) { out_ = f; }
+
+    void ClearTextScreen();
+    int GetCursorShape() const { return shape_; }
+    // 0x2000 hides the cursor; gives the previous shape.
+    int SetCursorShape(int shape);
+    void SetTextPosition(int row, int column);
+    void OutputText(const std::string& text);
+    // Shows the cursor again when it is hidden (a stop ends the run).
+    void RestoreCursor();
+
+private:
+    bool ansi_;
+    std::FILE* out_ = stdout;
+    int shape_ = 0x0607;
+};
+
+constexpr int kHiddenCursor = 0x2000;
+
+// The lines that wipe the previous module line: 49 blanks, and 39 before the
+// work-surface line.
+extern const char kBlankModuleLine[];
+extern const char kBlankWorkLine[];
+
+// Screen routines; each is silent when QUIET is set or when its kind of run
+// does not show it. Every text is centred: column = (80 - length) / 2.
+void SHOWMODULE(ModelState& m, const std::string& text);  // row 14, not in energy-link runs
+void SHOWPROGRESS(ModelState& m, int hour, int minute, int second, float percent);  // row 19
+void SHOWSKYMODEL(ModelState& m, int sky_model);          // row 16
+void SHOWMODELTITLE(ModelState& m, const std::string& title);  // row 14
+void SHOWBANNER(ModelState& m);
+
+}  // namespace mv::kelvo
