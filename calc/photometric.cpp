@@ -4,65 +4,12 @@
 #include <cstdlib>
 
 #include "calc/field_format.h"
+#include "calc/list_reader.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
 namespace {
-
-// List-directed reading over the lines of a file: each read starts on a new
-// line, takes values across line ends and drops the rest of its last line.
-class ListReader {
-public:
-    enum class Result { kOk, kBadValue, kEnd };
-
-    explicit ListReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-
-    size_t line() const { return line_; }
-    void SeekLine(size_t line) { line_ = line; }
-    bool AtEnd() const { return line_ >= lines_.size(); }
-    const std::string& LineText(size_t i) const { return lines_[i]; }
-
-    // Reads n numbers. On kBadValue the reader stands on the line after the
-    // one holding the bad value; on kEnd it is at the end.
-    Result Read(size_t n, std::vector<double>& out) {
-        out.clear();
-        if (n == 0) return Result::kOk;
-        while (line_ < lines_.size()) {
-            const std::string& s = lines_[line_];
-            ++line_;
-            size_t p = 0;
-            while (p < s.size()) {
-                while (p < s.size() && IsSeparator(s[p])) ++p;
-                if (p >= s.size()) break;
-                size_t q = p;
-                while (q < s.size() && !IsSeparator(s[q])) ++q;
-                double v;
-                if (!ParseNumber(s.substr(p, q - p), v)) return Result::kBadValue;
-                out.push_back(v);
-                if (out.size() == n) return Result::kOk;
-                p = q;
-            }
-        }
-        return Result::kEnd;
-    }
-
-private:
-    static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
-
-    static bool ParseNumber(std::string tok, double& v) {
-        for (char& c : tok)
-            if (c == 'd' || c == 'D') c = 'e';
-        const char* b = tok.c_str();
-        char* e = nullptr;
-        v = std::strtod(b, &e);
-        if (e == b || *e != '\0') return false;
-        return std::isfinite(v);
-    }
-
-    std::vector<std::string> lines_;
-    size_t line_ = 0;
-};
 
 std::string Trimmed(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -71,14 +18,24 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool IsIntegral(double v) { return std::floor(v) == v && std::fabs(v) < 1e9; }
+using Status = ListReader::Status;
 
-// The numbers line: ten values, of which positions 1, 4, 5, 6, 7 are integers.
-bool IsNumbersLine(const std::vector<double>& v) {
-    if (v.size() != 10) return false;
-    for (int i : {0, 3, 4, 5, 6})
-        if (!IsIntegral(v[i])) return false;
-    return true;
+// Reads n reals as one record.
+Status ReadReals(ListReader& r, size_t n, std::vector<float>& out) {
+    out.assign(n, 0.0f);
+    r.Begin();
+    Status st = Status::kOk;
+    for (size_t i = 0; i < n && st == Status::kOk; ++i) st = r.Next(out[i]);
+    r.End();
+    return st;
+}
+
+// The numbers line: lamps, lumens, multiplier, vertical and horizontal angle
+// counts, photometric type, units, width, length, height.
+Status ReadNumbersLine(ListReader& r, int16_t& n_vang, int16_t& n_hang) {
+    int16_t lamps, type, units;
+    float lumens, mult, w, l, h;
+    return r.Read(lamps, lumens, mult, n_vang, n_hang, type, units, w, l, h);
 }
 
 bool Fail(PhotometricError& err, const char* code, std::string message) {
@@ -91,12 +48,11 @@ bool Fail(PhotometricError& err, const char* code, std::string message) {
 // angles and the multipliers; these numbers are skipped so that they are not
 // taken for the numbers line.
 bool SkipTiltBlock(ListReader& r, const std::string& name, PhotometricError& err) {
-    std::vector<double> v;
-    if (r.Read(1, v) != ListReader::Result::kOk || r.Read(1, v) != ListReader::Result::kOk ||
-        !IsIntegral(v[0]) || v[0] < 0 || v[0] > 10000)
-        return Fail(err, "99", "Unreadable TILT data in photometric file " + name);
-    size_t n = static_cast<size_t>(v[0]);
-    if (r.Read(n, v) != ListReader::Result::kOk || r.Read(n, v) != ListReader::Result::kOk)
+    int16_t geometry = 0, n = 0;
+    std::vector<float> v;
+    if (r.Read(geometry) != Status::kOk || r.Read(n) != Status::kOk || n < 0 ||
+        ReadReals(r, static_cast<size_t>(n), v) != Status::kOk ||
+        ReadReals(r, static_cast<size_t>(n), v) != Status::kOk)
         return Fail(err, "99", "Unreadable TILT data in photometric file " + name);
     return true;
 }
@@ -111,59 +67,54 @@ bool IsTiltInclude(const std::string& line) {
 
 bool ParsePhotometricText(const std::string& text, const std::string& name, float factor,
                           PhotometricTable& table, PhotometricError& err) {
-    ListReader r(SplitLines(text));
-    std::vector<double> head;
+    const std::vector<std::string> lines = SplitLines(text);
+    ListReader r;
+    r.SetText(name, text);
+    int16_t nv = 0, nh = 0;
     // Probe: a file whose first line is the numbers line has no title.
-    ListReader::Result res = r.Read(10, head);
-    if (res != ListReader::Result::kOk || r.line() != 1 || !IsNumbersLine(head)) {
-        r.SeekLine(0);
-        if (r.AtEnd()) return Fail(err, "99", "No photometric data in file " + name);
-        std::string title = r.LineText(0);
-        if (title.size() > 80) title.resize(80);
-        table.title = title;
-        if (IsTiltInclude(r.LineText(0))) {
-            r.SeekLine(1);
-            if (!SkipTiltBlock(r, name, err)) return false;
-        } else {
-            r.SeekLine(1);
-        }
+    if (ReadNumbersLine(r, nv, nh) != Status::kOk) {
+        r.Rewind();
+        std::string title;
+        if (r.ReadText(title, 80) != Status::kOk)
+            return Fail(err, "99", "No photometric data in file " + name);
+        table.title = lines[0].substr(0, 80);
+        if (IsTiltInclude(lines[0]) && !SkipTiltBlock(r, name, err)) return false;
         for (;;) {
-            if (r.AtEnd()) return Fail(err, "99", "No photometric data in file " + name);
-            size_t start = r.line();
-            if (IsTiltInclude(r.LineText(start))) {
-                r.SeekLine(start + 1);
+            // Each try starts on the line after the one that failed.
+            const size_t next = static_cast<size_t>(r.LineNumber());
+            if (next >= lines.size()) return Fail(err, "99", "No photometric data in file " + name);
+            if (IsTiltInclude(lines[next])) {
+                std::string skip;
+                r.ReadText(skip, 80);
                 if (!SkipTiltBlock(r, name, err)) return false;
                 continue;
             }
-            res = r.Read(10, head);
-            if (res == ListReader::Result::kOk && IsNumbersLine(head)) break;
-            if (res == ListReader::Result::kEnd)
-                return Fail(err, "99", "No photometric data in file " + name);
-            r.SeekLine(start + 1);
+            Status st = ReadNumbersLine(r, nv, nh);
+            if (st == Status::kOk) break;
+            if (st == Status::kEnd) return Fail(err, "99", "No photometric data in file " + name);
         }
     }
 
-    const double nv = head[3], nh = head[4];
     if (nv < 1) return Fail(err, "50", "No vertical angles in photometric file " + name);
     if (nv > kMaxVerticalAngles)
         return Fail(err, "50", "Too many vertical angles in photometric file " + name);
     if (nh < 1) return Fail(err, "50", "No horizontal angles in photometric file " + name);
     if (nh > kMaxHorizontalAngles)
         return Fail(err, "50", "Too many horizontal angles in photometric file " + name);
-    const int n_v = static_cast<int>(nv), n_h = static_cast<int>(nh);
+    const int n_v = nv, n_h = nh;
 
-    auto early_end = [&](ListReader::Result rr) {
+    auto early_end = [&](Status st) {
         return Fail(err, "99",
-                    std::string(rr == ListReader::Result::kEnd ? "Photometric data end early"
-                                                               : "Unreadable photometric data") +
+                    std::string(st == Status::kEnd ? "Photometric data end early"
+                                                   : "Unreadable photometric data") +
                         " in file " + name);
     };
-    std::vector<double> v;
-    if ((res = r.Read(3, v)) != ListReader::Result::kOk) return early_end(res);  // ballast line
-    if ((res = r.Read(n_v, v)) != ListReader::Result::kOk) return early_end(res);
-    std::vector<float> vang(v.begin(), v.end());
-    if ((res = r.Read(n_h, v)) != ListReader::Result::kOk) return early_end(res);
-    std::vector<float> hang(v.begin(), v.end());
+    Status st;
+    std::vector<float> v;
+    if ((st = ReadReals(r, 3, v)) != Status::kOk) return early_end(st);  // ballast line
+    std::vector<float> vang, hang;
+    if ((st = ReadReals(r, n_v, vang)) != Status::kOk) return early_end(st);
+    if ((st = ReadReals(r, n_h, hang)) != Status::kOk) return early_end(st);
     for (int i = 1; i < n_v; ++i)
         if (!(vang[i] > vang[i - 1]))
             return Fail(err, "50", "Vertical angles not ascending in photometric file " + name);
@@ -175,8 +126,8 @@ bool ParsePhotometricText(const std::string& text, const std::string& name, floa
 
     std::vector<std::vector<float>> cd(n_v, std::vector<float>(n_h, 0.0f));
     for (int j = 0; j < n_h; ++j) {
-        if ((res = r.Read(n_v, v)) != ListReader::Result::kOk) return early_end(res);
-        for (int i = 0; i < n_v; ++i) cd[i][j] = static_cast<float>(v[i]) * factor;
+        if ((st = ReadReals(r, n_v, v)) != Status::kOk) return early_end(st);
+        for (int i = 0; i < n_v; ++i) cd[i][j] = v[i] * factor;
     }
 
     table.n_vang = n_v;
@@ -197,7 +148,7 @@ bool ReadPhotometricFile(const std::string& path, float factor, PhotometricTable
     std::string found = ResolveCaseInsensitive(path);
     std::string text;
     if (found.empty() || !IsRegularFile(found) || !ReadFileBytes(found, text))
-        return Fail(err, "99", "Cannot open photometric file " + path);
+        return Fail(err, "", "Cannot open photometric file " + path);
     table.file = path;
     return ParsePhotometricText(text, path, factor, table, err);
 }

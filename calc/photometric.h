@@ -21,7 +21,8 @@ struct PhotometricTable {
     std::vector<std::vector<float>> candela;  // CANDELA[i][j], times the group factor
 };
 
-// Why a photometric file was refused: the stop code of the run and a message.
+// Why a photometric file was refused: the stop code of the run ("50", "99";
+// empty when the file cannot be read at all) and a message.
 struct PhotometricError {
     std::string code;
     std::string message;
@@ -34,7 +35,8 @@ struct PhotometricError {
 bool ParsePhotometricText(const std::string& text, const std::string& name, float factor,
                           PhotometricTable& table, PhotometricError& err);
 
-// Opens the file (exact name, then without case) and parses it.
+// Opens the file (exact name, then without case) and parses it. A file that
+// cannot be opened or read gives an empty error code.
 bool ReadPhotometricFile(const std::string& path, float factor, PhotometricTable& table,
                          PhotometricError& err);
 

@@ -137,6 +137,7 @@ TEST(Photometric, MissingFileIsRefusedAndNamesAreMatchedWithoutCase) {
     PhotometricError err;
     EXPECT_FALSE(ReadPhotometricFile("/nonexistent/dir/lamp.ies", 1.0f, t, err));
     EXPECT_NE(err.message.find("lamp.ies"), std::string::npos);
+    EXPECT_EQ(err.code, "");
 
     std::string path = std::string(MV_BINARY_DIR) + "/Lamp_Case.IES";
     ASSERT_TRUE(WriteTextFileAtomic(path, "1 1 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n9 1\n"));
