@@ -1,0 +1,227 @@
+// Window objects: the base class, the window, and the kit's shared services.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "kit/backend.h"
+#include "kit/event.h"
+#include "kit/node_list.h"
+
+class UI_WINDOW_OBJECT;
+class UIW_WINDOW;
+class UI_DISPLAY;
+class UI_INPUT_MANAGER;
+class UI_SCREEN_MANAGER;
+class UI_ERROR_SYSTEM;
+class UI_HELP_SYSTEM;
+class UI_STORAGE;
+struct UI_MESSAGE_RECORD;
+
+// A user function bound to an object (by name from the resource file, or set
+// by code). The kit calls it with the object, a copy of the event it may
+// rewrite, and the code: EVENT_SELECT when the object is picked or pressed,
+// EVENT_DOUBLE_CLICK, EVENT_BECOME_CURRENT when it becomes current, and, for a
+// table record, EVENT_ROW_SHOW / EVENT_ROW_STORE (row in event.value). It
+// returns the code (or another code) for the kit to pass on.
+using USER_FUNCTION = std::function<int(UI_WINDOW_OBJECT* object, UI_EVENT& event, int code)>;
+
+// The kit's shared services; each manager sets its pointer when it is
+// created and clears it when it is deleted.
+struct UI_KIT {
+    static UI_DISPLAY* display;
+    static UI_INPUT_MANAGER* input_manager;
+    static UI_SCREEN_MANAGER* screen_manager;
+    static UI_ERROR_SYSTEM* error_system;
+    static UI_HELP_SYSTEM* help_system;
+    static std::string language;   // "US" after SetDefaultLanguage("US")
+
+    // Test hooks (see kit/testing.h): an answerer may answer a message window
+    // before it is shown (returns true and sets *answer); the observer hears
+    // of every message window when it has been answered, the help observer of
+    // every help topic shown.
+    static std::function<bool(const UI_MESSAGE_RECORD&, int* answer)> message_answerer;
+    static std::function<void(const UI_MESSAGE_RECORD&)> message_observer;
+    static std::function<void(int help_context)> help_observer;
+
+    // Puts an event at the end of the input manager's queue (nothing without one).
+    static void Post(const UI_EVENT& event);
+    static void Post(int type) { Post(UI_EVENT(type)); }
+};
+
+void SetDefaultLanguage(const std::string& language);
+
+// The base of every window, control and menu item.
+class UI_WINDOW_OBJECT : public UI_ELEMENT {
+public:
+    UI_WINDOW_OBJECT(int left = 0, int top = 0, int width = 0, int height = 1, int flags = 0);
+    ~UI_WINDOW_OBJECT() override;
+
+    virtual int ClassID() const { return CLASS_ID_WINDOW_OBJECT; }
+    virtual const char* ClassName() const { return "UI_WINDOW_OBJECT"; }
+
+    // Handles an event; gives the event code when it was used, S_UNKNOWN when not.
+    virtual int HandleEvent(const UI_EVENT& event);
+    // The requests of constants.h. class_id is accepted for the callers'
+    // sake; every class answers the base requests.
+    virtual void* HandleRequest(int request, void* data = nullptr, int class_id = 0);
+
+    // Identity and state.
+    std::string string_id;
+    int number_id = 0;
+    int flags = OF_NO_FLAGS;
+    int status = OS_NO_STATUS;
+    int advanced_flags = AF_NO_FLAGS;
+    int help_context = 0;
+    int value = 0;                      // event value (a button posts it) or payload
+    USER_FUNCTION user_function;        // set by code, or resolved from user_function_name
+    std::string user_function_name;     // name from the resource file
+    std::string image;                  // bitmap name (icons, list items); shown as nothing
+    UI_WINDOW_OBJECT* parent = nullptr;
+
+    // Place in the parent's client area, in character cells.
+    UI_REGION relative;
+    bool auto_place = false;            // placed by the automatic layout
+    // Place on the screen after the last layout.
+    UI_REGION true_region;
+
+    const std::string& Text() const { return text_; }
+    virtual void SetText(const std::string& text);
+
+    // Searches this object's children and their children (groups, lists,
+    // menus) for a string id; null when missing.
+    UI_WINDOW_OBJECT* Find(const std::string& id);
+    UI_WINDOW_OBJECT* FindNumber(int number_id);
+    template <class T> T* Get(const std::string& id) { return dynamic_cast<T*>(Find(id)); }
+
+    // Children of a container (windows, groups, lists, menus); null for leaves.
+    virtual UI_NODE_LIST* Children() { return nullptr; }
+    // Adds a child (containers); gives the child. Leaves refuse and give null.
+    virtual UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child);
+    // Takes a child out (not deleted).
+    virtual UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* child);
+
+    // The outermost window holding this object (itself for a window), or null.
+    UIW_WINDOW* TopWindow();
+    // Disabled: it or a container around it has OF_NOT_SELECTABLE.
+    bool IsDisabled() const;
+    bool IsSelected() const { return (status & OS_SELECTED) != 0; }
+    // Takes the keyboard focus (Tab stops).
+    virtual bool CanTakeFocus() const { return false; }
+    // Takes typed letters itself (fields): then hot keys need Alt.
+    virtual bool TakesText() const { return false; }
+    // The letter after "&" in the text, lower case; 0 when none.
+    char HotKey() const;
+    // The text without the "&" marks and without what follows a tab.
+    std::string Label() const;
+    // What follows a tab in the text ("Alt+F4"), or "".
+    std::string Accelerator() const;
+
+    // Calls the user function (resolving it by name first); gives `code`
+    // unchanged when there is none.
+    int CallUserFunction(UI_EVENT& event, int code);
+    bool HasUserFunction();
+
+    // Marks the screen for repainting.
+    void Redisplay();
+
+    // Layout and painting (the screen manager calls them).
+    virtual void Layout(const UI_REGION& client);
+    virtual void Paint(UI_CELL_GRID& grid, bool focused);
+    // Text cursor when focused: column, row on the screen; false for none.
+    virtual bool CursorPosition(int* col, int* row) const { (void)col; (void)row; return false; }
+    // The deepest object under a screen cell (itself or a child), or null.
+    virtual UI_WINDOW_OBJECT* HitTest(int col, int row);
+
+protected:
+    std::string text_;
+};
+
+// An object that holds children (windows, groups, lists, menus, bars); it
+// deletes them with itself.
+class UI_CONTAINER : public UI_WINDOW_OBJECT {
+public:
+    using UI_WINDOW_OBJECT::UI_WINDOW_OBJECT;
+    ~UI_CONTAINER() override;
+    UI_NODE_LIST* Children() override { return &children_; }
+    UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child) override;
+    UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* child) override;
+    void* HandleRequest(int request, void* data = nullptr, int class_id = 0) override;
+    // Adds a child, or, when it is already a child, redraws it (a selected
+    // radio button then deselects its siblings).
+    void InsertChild(UI_WINDOW_OBJECT* child);
+    // Deletes every child.
+    void DeleteChildren();
+    int ChildCount() const { return children_.Count(); }
+    UI_WINDOW_OBJECT* Child(int index) const;
+    UI_WINDOW_OBJECT* FirstChild() const;
+    void Paint(UI_CELL_GRID& grid, bool focused) override;
+    UI_WINDOW_OBJECT* HitTest(int col, int row) override;
+    // Lays the children out inside `client` (automatic places below the last child).
+    void LayoutChildren(const UI_REGION& client);
+
+protected:
+    UI_NODE_LIST children_;
+};
+
+class UIW_PULL_DOWN_MENU;
+class UIW_BUTTON;
+
+// A window: border, title, menu bar, system/minimize/maximize buttons and
+// controls, in insertion order (which is also the Tab order).
+class UIW_WINDOW : public UI_CONTAINER {
+public:
+    // Built by code: column, row, width and height on the screen.
+    UIW_WINDOW(int left, int top, int width, int height, int flags = OF_NO_FLAGS,
+               int advanced_flags = AF_NO_FLAGS, int help_context = 0);
+    // Loaded from a storage by resource name (the default storage when null).
+    // A missing name leaves an empty window (LoadedFromStorage() false).
+    explicit UIW_WINDOW(const std::string& resource_name, UI_STORAGE* storage = nullptr);
+    ~UIW_WINDOW() override;   // deletes its children
+
+    int ClassID() const override { return ID_WINDOW; }
+    const char* ClassName() const override { return "UIW_WINDOW"; }
+    int HandleEvent(const UI_EVENT& event) override;
+    void* HandleRequest(int request, void* data = nullptr, int class_id = 0) override;
+
+    UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child) override;
+    UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* child) override;
+    // The title: the text of the UIW_TITLE child, or the window's own text.
+    std::string Title() const;
+    void SetTitle(const std::string& title);
+    void SetText(const std::string& text) override { SetTitle(text); }
+
+    // The focused control (a descendant), or null.
+    UI_WINDOW_OBJECT* Current() const { return current_; }
+    // Makes a descendant current (the object gets EVENT_BECOME_CURRENT).
+    void SetCurrent(UI_WINDOW_OBJECT* object);
+    // Tab order: the next / previous control that can take the focus.
+    void MoveFocus(int direction);
+    UIW_PULL_DOWN_MENU* MenuBar() const;
+    UIW_BUTTON* DefaultButton();
+    // The help context of the current object (or of its containers, or the
+    // window's own): what F1 shows.
+    int CurrentHelpContext() const;
+    bool LoadedFromStorage() const { return loaded_; }
+
+    // Client area (inside the border, below the menu bar) on the screen.
+    UI_REGION ClientRegion() const;
+    void Layout(const UI_REGION& screen) override;
+    void Paint(UI_CELL_GRID& grid, bool focused) override;
+    bool CursorPosition(int* col, int* row) const override;
+    UI_WINDOW_OBJECT* HitTest(int col, int row) override;
+
+    // Called by UI_WINDOW_OBJECT's destructor and by Subtract.
+    void ForgetObject(UI_WINDOW_OBJECT* object);
+
+protected:
+    // Key handling before and after the current control (hot keys, menu,
+    // Tab, Enter for the default button, F1).
+    int HandleKey(const UI_EVENT& event);
+    int HandleMouse(const UI_EVENT& event);
+    // Presses / chooses the object with that hot key; true when one was found.
+    bool ChooseHotKey(char letter);
+
+    UI_WINDOW_OBJECT* current_ = nullptr;
+    bool loaded_ = false;
+    bool destroying_ = false;
+};
