@@ -18,6 +18,7 @@
 //   start of every pass); ModelState adds what lasts the whole run.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ constexpr int kMaxObstructions = 50;   // listed obstructing surfaces of a pair
 constexpr int kMaxLumGroups = 10;
 constexpr int kMaxMonths = 12;
 constexpr int kSunGrid = 11;           // sunlit-flag samples along each side of an outside surface
+
+struct DaylightGeometryCache;  // calc/daylight_cache.h
+struct FormFactorCache;        // calc/daylight_cache.h
+
+// Sun patch of one direct window on a work surface, as the plot file gives it.
+struct SunPatch {
+    float u[4] = {0, 0, 0, 0}, v[4] = {0, 0, 0, 0};  // patch points in work-surface plane coordinates
+    float angle = 0;                                  // degrees
+    int flag[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  // sunlit grid points (row a, column b)
+    int corner[4] = {0, 0, 0, 0};                     // corner indices
+};
 
 // Geometry of one surface (SURF_GEOM(e, s)): the quadrilateral with corners
 // (0, 0), (X1, 0), (X2, Y), (X3, Y) in its own (u, v) frame.
@@ -213,9 +225,16 @@ struct ModelTables {
     // --- outside surfaces of the step (AVAIL) ---
     Table2<int> OUT_SUNLIT{kMaxEnclosures, kMaxSurfaces};
     Table2<float> OUT_SUN{kMaxEnclosures, kMaxSurfaces};
-    // c counts the outside surfaces of all enclosures in order.
-    Table3<int8_t> OUT_SUN_GRID{kMaxSurfaces, kSunGrid, kSunGrid};
-    Table1<float> OUT_SUN_RATIO{kMaxSurfaces};
+    // c counts the outside surfaces of all enclosures in order (up to 100 in
+    // each of the two outside enclosures).
+    Table3<int8_t> OUT_SUN_GRID{kMaxOutsideEnclosures * kMaxSurfaces, kSunGrid, kSunGrid};
+    Table1<float> OUT_SUN_RATIO{kMaxOutsideEnclosures * kMaxSurfaces};
+    // Illuminance of outside surface s (foot-candles): what its luminance
+    // OUT_LUM is made of before the reflectance (AVAIL); defined for black surfaces.
+    Table2<float> OUT_ILL{kMaxEnclosures, kMaxSurfaces};
+    // Step-independent data of the daylight modules built from this reading's
+    // geometry (node pairs of the direct component, work-surface factors).
+    std::shared_ptr<DaylightGeometryCache> DAYLIGHT_CACHE;
     // Exchange factors of SKYVIEW: EXCH_F(e, k, j), j = n + 1 the sky.
     Table3<float> EXCH_F{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces + 1};
 };
@@ -240,6 +259,11 @@ struct ModelState : ModelTables {
     int32_t SEED = 123456;
     int N_RAYS = 2000;
     int FF_DONE = 0;
+    // Node-to-node form factors of REFLECTCOMP, computed in its first call
+    // and held for the rest of the run (the scratch file is written once).
+    std::shared_ptr<FormFactorCache> FORM_FACTORS;
+    // Sun patches of the plot file, per direct window; kept between steps.
+    Table1<SunPatch> SUN_PATCH{kMaxWindows};
 };
 
 }  // namespace mv::kelvo

@@ -14,7 +14,6 @@ Vec3 LUMCENTRE(const ModelState&, int, int) { return Vec3{}; }
 void IESREAD(ModelState&, ListReader&, int, int) {}
 void WRITEREPORT(ModelState&) {}
 void ECHOINPUT(ModelState&, EchoBlock, int, int) {}
-void PLOTOUT(ModelState&) {}
 void RADOUT(ModelState&) {}
 float SURFPOINT(const ModelState&, int, float, float, int) { return 0.0f; }
 

@@ -1,0 +1,223 @@
+// Plot file: work-surface and window geometry, electric node values, and per
+// time step the exterior illuminances, the work-surface daylight and the sun
+// patches of the windows on the work surfaces.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/field_format.h"
+#include "calc/model_state.h"
+#include "calc/modules.h"
+#include "calc/numeric.h"
+#include "common/paths.h"
+
+namespace mv::kelvo {
+
+namespace {
+
+Vec3 PlanePoint(const SurfGeom& g, float a, float b) { return g.Origin() + a * g.U + b * g.V; }
+
+void WriteSurfaceLines(TextUnit& out, const SurfGeom& g) {
+    const Vec3 p2 = PlanePoint(g, g.X1, 0.0f);
+    const Vec3 p3 = PlanePoint(g, g.X3, g.Y);
+    const Vec3 p4 = PlanePoint(g, g.X2, g.Y);
+    out.Write(FormatLines("3F10.4", {g.X0, g.Y0, g.Z0}));
+    out.Write(FormatLines("3F10.4", {p2.x, p2.y, p2.z}));
+    out.Write(FormatLines("3F10.4", {p3.x, p3.y, p3.z}));
+    out.Write(FormatLines("3F10.4", {p4.x, p4.y, p4.z}));
+    out.Write(FormatLines("4F10.4", {g.X1, g.X2, g.X3, g.Y}));
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+void WriteHeader(ModelState& m) {
+    m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = m.PLOT;
+    out.Write(FormatLines("\"[KELVORANT_QXA_2.0_PLOT]\"", {}));
+    out.Write(FormatLines("\"input= \" A80", {m.input_name}));
+    out.Write(FormatLines("\"type= \" I2", {m.MODEL_TYPE}));
+    out.Write(FormatLines("\"skytype= \" I2", {m.SKY_MODEL}));
+    out.Write(FormatLines("\"weathertype= \" I2", {m.WEATHER_MODE}));
+    if (m.WEATHER_MODE == 2) {
+        out.Write(FormatLines("\"time= \" 7I4",
+                              {m.FIRST_MONTH, m.LAST_MONTH, m.MONTH_STEP, m.LOOP_DAY,
+                               std::trunc(m.FIRST_HOUR), std::trunc(m.LAST_HOUR),
+                               std::trunc(m.HOUR_STEP)}));
+    }
+    out.Write(FormatLines("\"parameter= \" 4I4", {m.N_WINDOWS, m.N_DIRECT_WINDOWS, m.N_LUM_GROUPS,
+                                                  m.N_WORK_SURFACES}));
+    out.Write(FormatLines("\"work_surfaces:\"", {}));
+    for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
+        const SurfGeom& g = m.SURF_GEOM(1, s);
+        WriteSurfaceLines(out, g);
+        out.Write(FormatLines("4X \"orientation= \" F10.4", {g.PSIX / m.DEGRAD}));
+        out.Write(FormatLines("4X \"nodes= \" 2I4", {m.GRID_N1(s), m.GRID_N2(s)}));
+    }
+    if (m.N_WINDOWS > 0) {
+        out.Write(FormatLines("\"windows:\"", {}));
+        for (int w = 1; w <= m.N_WINDOWS; ++w) WriteSurfaceLines(out, m.SURF_GEOM(1, w));
+        out.Write(FormatLines("\"window_projection:\"", {}));
+        for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
+            const SurfGeom& ws = m.SURF_GEOM(1, s);
+            std::vector<FieldValue> v;
+            for (int w = 1; w <= m.N_WINDOWS; ++w) {
+                const SurfGeom& g = m.SURF_GEOM(1, w);
+                const Vec3 p0 = g.Origin() - ws.Origin();
+                const Vec3 p3 = PlanePoint(g, g.X3, g.Y) - ws.Origin();
+                v.emplace_back(Dot(p0, ws.U));
+                v.emplace_back(Dot(p0, ws.V));
+                v.emplace_back(Dot(p3, ws.U));
+                v.emplace_back(Dot(p3, ws.V));
+            }
+            out.Write(FormatLines("4F10.4", v));
+        }
+    }
+    if (m.N_LUM_GROUPS > 0) {
+        for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
+            out.Write(FormatLines("\"electric_light:\"", {}));
+            std::vector<FieldValue> v;
+            for (int n = 1; n <= m.N_NODES(s); ++n) v.emplace_back(m.ELEC_TOTAL(s, n) / 1000.0f);
+            out.Write(FormatLines("6F10.4", v));
+        }
+    }
+}
+
+// Sun patch of direct window I on work surface ws (I sunlit this step).
+void ComputeSunPatch(ModelState& m, int ws, int I) {
+    SunPatch& p = m.SUN_PATCH(I);
+    for (int k = 0; k < 4; ++k) p.u[k] = p.v[k] = 0.0f;
+    p.angle = 0.0f;
+    const SurfGeom& win = m.SURF_GEOM(1, I);
+    const SurfGeom& W = m.SURF_GEOM(1, ws);
+    const Vec3& sun = m.SUN_DIR;
+    const int outer = m.N_ROOM_SURF + I;
+    const Vec3 corners[4] = {win.Origin(), PlanePoint(win, win.X2, win.Y),
+                             PlanePoint(win, win.X3, win.Y), PlanePoint(win, win.X1, 0.0f)};
+    int first = 0;
+    for (int L = 1; L <= 4; ++L) {
+        const Vec3& c = corners[L - 1];
+        if (first == 0 && RAYRECT(m, c, sun, 1, outer)) first = L;
+        float a1 = 0, a2 = 0;
+        RAYRECT(m, c, sun, 1, ws, &a1, &a2);
+        p.u[L - 1] = a1;
+        p.v[L - 1] = a2;
+    }
+    if (first == 0) first = 4;
+    const int idx[4] = {first, first + 1, first + 3, first + 2};
+    for (int k = 0; k < 4; ++k) p.corner[k] = idx[k] > 4 ? idx[k] - 4 : idx[k];
+    p.angle = -std::atan(Dot(sun, W.V) / (Dot(sun, W.U) + 1e-8f)) * (180.0f / m.PI);
+
+    for (auto& row : p.flag)
+        for (int& f : row) f = 0;
+    if (m.WIN_SURR(I) == 9) return;
+    Vec3 Q[4];
+    for (int k = 0; k < 4; ++k) {
+        const int c = p.corner[k] - 1;
+        Q[k] = PlanePoint(W, p.u[c], p.v[c]);
+    }
+    const int e = m.WIN_ENCL(I);
+    for (int a = 1; a <= 3; ++a) {
+        const float fa = static_cast<float>(a - 1) / 2.0f;
+        const Vec3 E1 = Q[0] + (Q[2] - Q[0]) * fa;
+        const Vec3 E2 = Q[1] + (Q[3] - Q[1]) * fa;
+        for (int b = 1; b <= 3; ++b) {
+            const Vec3 G = E1 + (E2 - E1) * (static_cast<float>(b - 1) / 2.0f);
+            bool lit = RAYRECT(m, G, sun, 1, outer) == 1;
+            for (int s = m.N_INDOOR + 1; lit && s <= m.N_ROOM_SURF; ++s) {
+                const int count = m.N_OBST(1, s, I);
+                const std::vector<int16_t>& list = m.OBST_LIST(s, I);
+                for (int k = 0; lit && k < count && k < static_cast<int>(list.size()); ++k) {
+                    const int o = list[static_cast<size_t>(k)];
+                    float a1 = 0, a2 = 0;
+                    if (RAYRECT(m, G, sun, 1, o, &a1, &a2) &&
+                        a2 + m.SURF_GEOM(1, o).Z0 >= m.SURF_GEOM(1, s).Z0)
+                        lit = false;
+                }
+            }
+            if (lit && m.OH_TYPE(I) != 0 && m.OH_KIND(I) != 1) {
+                for (int c = m.OH_FIRST(I); lit && c < m.OH_FIRST(I + 1); ++c)
+                    if (RAYRECT(m, G, sun, m.OH_ENCL, c)) lit = false;
+            }
+            if (lit && e >= 1) {
+                for (int t = 1; lit && t <= m.ENCL_COUNT(e); ++t)
+                    if (RAYRECT(m, G, sun, e, t)) lit = false;
+            }
+            p.flag[a - 1][b - 1] = lit ? 1 : 0;
+        }
+    }
+}
+
+void WriteNodeBlock(TextUnit& out, const char* label, const float* values, int n, float k) {
+    out.Write(FormatLines(label, {}));
+    std::vector<FieldValue> v;
+    v.reserve(static_cast<size_t>(n));
+    for (int i = 1; i <= n; ++i) v.emplace_back(values[i] * k);
+    out.Write(FormatLines("6F10.4", v));
+}
+
+}  // namespace
+
+void PLOTOUT(ModelState& m) {
+    if (m.PLOT_FLAG <= 0) return;
+    SHOWMODULE(m, kBlankModuleLine);
+    SHOWMODULE(m, "PLOT FILE GENERATION MODULE INITIATED");
+    m.UNIT_FACTOR_1 = 3.426259f;
+    m.UNIT_FACTOR_2 = 10.76391f;
+    const float k = m.UNIT_FACTOR_2 / 1000.0f;
+
+    const bool first_call =
+        m.WEATHER_MODE != 2 || (m.CUR_STEP == 1 && m.CUR_MONTH == m.FIRST_MONTH);
+    if (first_call) {
+        WriteHeader(m);
+        if (m.N_WINDOWS == 0) {
+            m.PLOT.Flush();
+            return;
+        }
+    }
+    if (!m.PLOT.IsOpen()) m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = m.PLOT;
+    if (m.WEATHER_MODE == 2) {
+        const int hour = static_cast<int>(
+            static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP + m.FIRST_HOUR + 0.5f);
+        out.Write(FormatLines("\"hour= \" 3I4", {hour, m.LOOP_DAY, m.CUR_MONTH}));
+    }
+    out.Write(FormatLines("\"exterior= \" 2F10.4", {m.E_SUN_H * k, m.E_SKY_H * k}));
+    const bool sun_model = m.SKY_MODEL == 2;
+    if (sun_model) out.Write(FormatLines("\"sun= \" 2F10.4", {m.SUN_ALT, m.SUN_AZI}));
+    if (m.N_WINDOWS > 0) {
+        const bool night = m.E_SUN_H < 0.0001f && m.E_SKY_H < 0.0001f;
+        for (int j = 1; j <= m.N_WORK_SURFACES; ++j) {
+            const int s = m.N_INDOOR + j;
+            const int n = m.N_NODES(s);
+            WriteNodeBlock(out, "\"daylight:\"", m.DAY_TOTAL.Row(s), n, night ? 0.0f : k);
+            if (sun_model) WriteNodeBlock(out, "\"direct_sun:\"", m.WS_SUN.Row(j), n, k);
+        }
+        if (sun_model) out.Write(FormatLines("\"sun_patch:\"", {}));
+    }
+    if (sun_model && m.N_DIRECT_WINDOWS > 0) {
+        for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws) {
+            for (int I = 1; I <= m.N_DIRECT_WINDOWS; ++I)
+                if (m.WIN_SUNLIT(I)) ComputeSunPatch(m, ws, I);
+            std::vector<FieldValue> reals, ints;
+            for (int I = 1; I <= m.N_DIRECT_WINDOWS; ++I) {
+                const SunPatch& p = m.SUN_PATCH(I);
+                for (int c = 0; c < 4; ++c) {
+                    reals.emplace_back(p.u[c]);
+                    reals.emplace_back(p.v[c]);
+                }
+                reals.emplace_back(p.angle);
+                for (const auto& row : p.flag)
+                    for (int f : row) ints.emplace_back(f);
+                for (int c : p.corner) ints.emplace_back(c);
+            }
+            out.Write(FormatLines("9F10.3", reals));
+            out.Write(FormatLines("13I4", ints));
+        }
+    }
+    out.Flush();
+}
+
+}  // namespace mv::kelvo
