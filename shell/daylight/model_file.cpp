@@ -377,3 +377,10 @@ void KV_MODEL_RECORD::WriteModelFile() {
 
     if (!mv::WriteTextFileAtomic(in_path, out.str())) status = kStatusCannotCreate;
 }
+
+std::string FindLuminaireFile(const KV_MODEL_RECORD& model, int group) {
+    if (group < 0 || group >= kMaxLumGroups) return "";
+    const std::string name = mv::ToSlashes(model.lum_files[group]);
+    if (name.empty()) return "";
+    return mv::ResolveCaseInsensitive(mv::JoinPath(mv::DirName(model.in_path), name));
+}

@@ -2,6 +2,9 @@
 // (KV_MODEL_RECORD::ReadModelFile / WriteModelFile in model_record.h).
 #pragma once
 #include <cstdint>
+#include <string>
+
+class KV_MODEL_RECORD;
 
 // `status` after a read or write of a model or link file.
 constexpr int16_t kStatusOk = 0;
@@ -20,3 +23,8 @@ constexpr const char* kModelMagic = "[QXA_VERSION_2.0]";
 constexpr const char* kWrongFormatText = "Wrong or unsupported format of input file.";
 // Error box shown by the caller after a write with status 4.
 constexpr const char* kNoLuminaireText = "Luminaire data file is not defined!";
+
+// The data file of luminaire group `group` (entry of lum_files): a relative
+// name is taken from the model file's directory; found by its exact name,
+// else without case. "" when the name is empty or there is no such file.
+std::string FindLuminaireFile(const KV_MODEL_RECORD& model, int group);

@@ -488,6 +488,26 @@ TEST_F(ModelFileTest, GridLimitedByMaxNodes) {
     EXPECT_GE(r.surfaces[4].nodes1, 1);
 }
 
+TEST_F(ModelFileTest, LuminaireFileFoundBesideTheModel) {
+    KV_MODEL_RECORD r(1);
+    r.ReadModelFile(std::string(MV_ROOMS_DIR) + "/electric.in");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.lum_files[0], "downlight.ies");
+    EXPECT_EQ(FindLuminaireFile(r, 0), std::string(MV_ROOMS_DIR) + "/downlight.ies");
+
+    ASSERT_TRUE(mv::WriteFileAtomic(dir_ + "/Lamps.IES", "IESNA:LM-63-1995\r\n"));
+    r.in_path = dir_ + "/m.in";
+    r.lum_files[0] = "lamps.ies";  // another case than on disk
+    EXPECT_EQ(FindLuminaireFile(r, 0), dir_ + "/Lamps.IES");
+    r.lum_files[0] = dir_ + "\\LAMPS.ies";
+    EXPECT_EQ(FindLuminaireFile(r, 0), dir_ + "/Lamps.IES");
+    r.lum_files[0] = "none.ies";
+    EXPECT_EQ(FindLuminaireFile(r, 0), "");
+    r.lum_files[0].clear();
+    EXPECT_EQ(FindLuminaireFile(r, 0), "");
+    EXPECT_EQ(FindLuminaireFile(r, 10), "");
+}
+
 std::vector<std::string> RoomFiles() {
     std::vector<std::string> files;
     DIR* d = opendir(MV_ROOMS_DIR);
