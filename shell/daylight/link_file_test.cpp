@@ -18,6 +18,7 @@ protected:
         dir_ = TempDir();
         root_dir = "/opt/mirtova";
     }
+    void TearDown() override { daylight_test::RemoveTree(dir_); }
     std::string dir_;
 };
 

@@ -58,6 +58,7 @@ protected:
         return lines;
     }
 
+    void TearDown() override { daylight_test::RemoveTree(dir_); }
     std::string dir_;
 };
 

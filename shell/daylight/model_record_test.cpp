@@ -15,6 +15,7 @@ protected:
         dir_ = TempDir();
         default_def_path = dir_ + "/missing.def";
     }
+    void TearDown() override { daylight_test::RemoveTree(dir_); }
     std::string dir_;
 };
 

@@ -19,6 +19,7 @@ protected:
         default_def_path = dir_ + "/missing.def";
         root_dir = "/opt/mirtova";
     }
+    void TearDown() override { daylight_test::RemoveTree(dir_); }
     std::string dir_;
 };
 
