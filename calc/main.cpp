@@ -1,1 +1,9 @@
-int main() { return 0; }
+// kelvoqxa [-c] inputfile: the daylighting calculation.
+#include <string>
+#include <vector>
+
+#include "calc/calc_main.h"
+
+int main(int argc, char** argv) {
+    return mv::kelvo::CalcMain(std::vector<std::string>(argv, argv + argc));
+}

@@ -1,0 +1,37 @@
+// READIN: reading and validating the model input file into the model state.
+#pragma once
+#include <string>
+
+#include "calc/model_state.h"
+
+namespace mv::kelvo {
+
+class ListReader;
+
+// Name of the error file, in the current directory.
+extern const char kErrorFileName[];
+// Name of the transform-only output, in the current directory.
+extern const char kInputPlotName[];
+
+// Reads the model file m.input_name from its top (one pass). The first
+// failed check writes its message to KVRUNQ12.ERR and stops with "50"; an
+// unreadable control line stops with "67"; a clean reading deletes the error
+// file. Missing files and unreadable values throw RunTimeError.
+void READIN(ModelState& m);
+
+// 1 when a grid of a x b nodes is larger than a surface's table, else 0.
+int NODECHECK(int a, int b);
+
+// Plot file of an energy-link pass: the input name's base name followed by
+// the pass's sky number (1, 2, 4 for passes 1, 2, 3), extension "plt".
+std::string LINKPLOTNAME(const std::string& input_name, int pass_number);
+
+// The validation exit: writes the message (an empty line, then two blanks,
+// the text and the numbers as I2) to the error file KVRUNQ12.ERR and stops
+// with "50".
+[[noreturn]] void FailValidation(const std::string& text);
+[[noreturn]] void FailValidation(const std::string& text, int n);
+[[noreturn]] void FailValidation(const std::string& text, int n1, const std::string& middle,
+                                 int n2);
+
+}  // namespace mv::kelvo
