@@ -1,0 +1,55 @@
+// The report file: its line blocks shared by the modules that write them.
+// WRITEREPORT and ECHOINPUT are declared in calc/modules.h.
+#pragma once
+#include <string>
+
+#include "calc/model_state.h"
+
+namespace mv::kelvo {
+
+// Point sources of one luminaire (LUM_NX * LUM_NY) at most.
+constexpr int kMaxPointSources = 400;
+
+// Foot-candles to lux and foot-lamberts to candela per square metre.
+constexpr float kLuxPerFootCandle = 10.76391f;
+constexpr float kCdm2PerFootLambert = 3.426259f;
+
+// INTENSITY: candela of group g at vertical angle theta and horizontal angle
+// phi (degrees), from the group's table.
+float INTENSITY(const ModelState& m, int g, float theta, float phi);
+
+// Values of the luminaire-group echo, angles in degrees.
+struct GroupEchoValues {
+    int group = 1;
+    Vec3 origin;
+    float xb = 0, yb = 0;
+    float beta_x = 0, psi_x = 0, beta_y = 0, psi_y = 0;
+    int nx = 1, ny = 1;
+    float offset = 0;
+    int lum_type = 0;
+    float lum_x = 0, lum_y = 0;
+    float lum_beta_x = 0, lum_psi_x = 0, lum_beta_y = 0, lum_psi_y = 0;
+    int lum_nx = 1, lum_ny = 1;
+};
+
+// The values of group g, angles multiplied by `to_degrees` (1 while they are
+// still as read).
+GroupEchoValues GroupEchoOf(const ModelState& m, int g, float to_degrees);
+
+// The group and luminaire blocks of a luminaire group. `rectangular` gives
+// the layout of the rectangular room's echo (one block, no luminaire type),
+// otherwise the general model's two blocks.
+std::string LuminaireGroupEcho(const GroupEchoValues& v, bool rectangular);
+
+// Step lines of the daylight-availability module (written only when
+// REPORT_FLAG > 0; each returns at once otherwise).
+void ReportStepHeader(ModelState& m);        // weather mode 2: MONTH = .. TIME = ..
+void ReportSunAngles(ModelState& m);         // SUN_ALT, SUN_AZI
+void ReportAlphaHeader(ModelState& m);       // DIRECT-SUN TRANSMISSION FRACTION, ALPHA
+void ReportWindowAlpha(ModelState& m, int w);  // a sunlit window's WIN_CLEAR
+void ReportTooMuchSun(ModelState& m);        // before the stop with code 200
+
+// The tables of one step, as WRITEREPORT writes them (for tests).
+std::string ReportTables(const ModelState& m);
+
+}  // namespace mv::kelvo
