@@ -3,10 +3,6 @@
 
 namespace mv::kelvo {
 
-void AVAIL(ModelState&) {}
-void DIRECTCOMP(ModelState&) {}
-void REFLECTCOMP(ModelState&) {}
-void WORKSURF(ModelState&) {}
 void RADOUT(ModelState&) {}
 float SURFPOINT(const ModelState&, int, float, float, int) { return 0.0f; }
 

@@ -1,0 +1,84 @@
+#include "calc/daylight_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/numeric.h"
+
+namespace mv::kelvo {
+
+bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1,
+             float* a2) {
+    if (Dot(d, m.SURF_GEOM(e, n).W) > 0.0f) return false;
+    return RAYSEG(m, P, d, kRayLength, e, n, a1, a2) == 1;
+}
+
+bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int e, int n, float* a1,
+            float* a2) {
+    return RAYSEG(m, P, D, t_max, e, n, a1, a2) == 1;
+}
+
+int WalkSurrounding(const ModelState& m, const Vec3& P, const Vec3& d, int e, int s, float* a1,
+                    float* a2) {
+    const int count = m.ENCL_COUNT(e);
+    for (int t = 1; t <= count; ++t) {
+        const int k = m.N_OBST_ENC(e, s, t);
+        if (k < 0) continue;
+        if (k > 0) {
+            const int o = m.OBST_ENC_LIST(e, s, t);
+            if (o >= 1 && o <= count && RaySees(m, P, d, e, o, a1, a2)) return o;
+        }
+        if (RaySees(m, P, d, e, t, a1, a2)) return t;
+    }
+    return 0;
+}
+
+int OutsideSurfaceNumber(const ModelState& m, int e, int t) {
+    int c = 0;
+    for (int k = 2; k < e; ++k) c += m.ENCL_COUNT(k);
+    return c + t;
+}
+
+void SunGridCell(const SurfGeom& g, float a1, float a2, int& ia, int& ib, float& fa, float& fb) {
+    float ta = g.Y != 0.0f ? a2 / g.Y : 0.0f;
+    const float width = g.X1 - (g.X1 - g.X3 + g.X2) * ta;
+    float tb = width != 0.0f ? (a1 - ta * g.X2) / width : 0.0f;
+    if (!std::isfinite(ta)) ta = 0.0f;
+    if (!std::isfinite(tb)) tb = 0.0f;
+    const float pa = 10.0f * ta + 1.0f, pb = 10.0f * tb + 1.0f;
+    ia = std::clamp(static_cast<int>(std::floor(pa)), 1, kSunGrid - 1);
+    ib = std::clamp(static_cast<int>(std::floor(pb)), 1, kSunGrid - 1);
+    fa = std::clamp(pa - static_cast<float>(ia), 0.0f, 1.0f);
+    fb = std::clamp(pb - static_cast<float>(ib), 0.0f, 1.0f);
+}
+
+float SunGridValue(const ModelState& m, int c, int ia, int ib, float fa, float fb) {
+    auto G = [&](int a, int b) { return static_cast<float>(m.OUT_SUN_GRID(c, a, b)); };
+    const float p1 = G(ia, ib) + fa * (G(ia + 1, ib) - G(ia, ib));
+    const float p2 = G(ia, ib + 1) + fa * (G(ia + 1, ib + 1) - G(ia, ib + 1));
+    return p1 + fb * (p2 - p1);
+}
+
+void NodeCell(const ModelState& m, int s, const Vec3& P, int& row, int& col) {
+    const SurfGeom& g = m.SURF_GEOM(1, s);
+    const int n1 = std::max(1, m.GRID_N1(s)), n2 = std::max(1, m.GRID_N2(s));
+    // Plane coordinates (x, y) of P from the axes (which need not be orthogonal).
+    const Vec3 rel = P - g.Origin();
+    const float uu = Dot(g.U, g.U), uv = Dot(g.U, g.V), vv = Dot(g.V, g.V);
+    const float ru = Dot(rel, g.U), rv = Dot(rel, g.V);
+    const float det = uu * vv - uv * uv;
+    float x = ru, y = rv;
+    if (det != 0.0f) {
+        x = (ru * vv - rv * uv) / det;
+        y = (rv * uu - ru * uv) / det;
+    }
+    // Node grid: t = (n2 + 0.5 - row) / n2, x = t X2 + w(t) (col - 0.5) / n1.
+    const float t = g.Y != 0.0f ? y / g.Y : 0.0f;
+    row = std::clamp(static_cast<int>(std::lround(static_cast<float>(n2) + 0.5f - t * n2)), 1, n2);
+    const float tr = (static_cast<float>(n2) + 0.5f - static_cast<float>(row)) / n2;
+    const float w = g.X1 - (g.X1 - g.X3 + g.X2) * tr;
+    const float f = w != 0.0f ? (x - tr * g.X2) / w : 0.0f;
+    col = std::clamp(static_cast<int>(std::lround(f * n1 + 0.5f)), 1, n1);
+}
+
+}  // namespace mv::kelvo

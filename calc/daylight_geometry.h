@@ -1,0 +1,46 @@
+// Ray tests of the daylight modules on top of RAYRECT and RAYSEG.
+#pragma once
+#include "calc/model_state.h"
+
+namespace mv::kelvo {
+
+// A length beyond every model: the far end of a ray.
+constexpr float kRayLength = 1e30f;
+
+// The ray from P along d reaches the front side of surface n of enclosure e
+// (d . W <= 0) at a positive distance. a1, a2 receive the in-plane
+// coordinates of the crossing.
+bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1 = nullptr,
+             float* a2 = nullptr);
+
+// Surface n of enclosure e lies across the segment P + t D, 0 < t < t_max
+// (either side counts); t_max = kRayLength makes it a ray.
+bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int e, int n,
+            float* a1 = nullptr, float* a2 = nullptr);
+
+// Looks from P along d into the surrounding enclosure e of a window, for
+// the room surface s the ray belongs to: the surfaces of e are walked in
+// order with the visibility codes N_OBST_ENC(e, s, t) (a pair with listed
+// obstructions tests its first listed surface first). Gives the surface
+// seen, 0 for none (the sky), with the crossing's in-plane coordinates.
+int WalkSurrounding(const ModelState& m, const Vec3& P, const Vec3& d, int e, int s, float* a1,
+                    float* a2);
+
+// Running number c of outside surface t of enclosure e among the outside
+// surfaces of all enclosures, counted enclosure by enclosure from 1.
+int OutsideSurfaceNumber(const ModelState& m, int e, int t);
+
+// Sunlit-grid cell (ia, ib in 1..10) and the position inside it (fa, fb in
+// 0..1) of the in-plane point (a1, a2) of surface g; points on or beyond an
+// edge stay in the edge cell.
+void SunGridCell(const SurfGeom& g, float a1, float a2, int& ia, int& ib, float& fa, float& fb);
+
+// Fraction z (0..1) of full sun at a point of outside surface number c,
+// interpolated between the sunlit flags of its grid.
+float SunGridValue(const ModelState& m, int c, int ia, int ib, float fa, float fb);
+
+// Row (1 = top) and column (1 = left) of the grid cell of a node of room
+// surface s, found from the node's position.
+void NodeCell(const ModelState& m, int s, const Vec3& P, int& row, int& col);
+
+}  // namespace mv::kelvo

@@ -1,0 +1,193 @@
+// Inter-reflected component: Gauss-Seidel sweeps of the first-order light
+// between the nodes of the indoor surfaces, with node-to-node form factors
+// computed once per run (and written to the scratch file KVRUNQ12.TMP).
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "calc/daylight_cache.h"
+#include "calc/daylight_geometry.h"
+#include "calc/model_state.h"
+#include "calc/modules.h"
+#include "calc/parallel.h"
+#include "calc/stop.h"
+
+namespace mv::kelvo {
+
+namespace {
+
+const char kScratchFile[] = "KVRUNQ12.TMP";
+
+bool Sends(const ModelState& m, int t) { return t > m.N_WINDOWS || m.WIN_SURR(t) == 9; }
+
+// Form factors from the nodes of t to node P of s (one row block).
+void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
+    const SurfGeom& gs = m.SURF_GEOM(1, s);
+    const SurfGeom& gt = m.SURF_GEOM(1, t);
+    const int nobst = m.N_OBST(1, s, t);
+    const std::vector<int16_t>& list = m.OBST_LIST(s, t);
+    bool warned = false;
+    for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
+        const Vec3 D = m.NODE_XYZ(t, mm) - P;
+        const float a = Dot(D, gs.W);
+        const float b = -Dot(D, gt.W);
+        const float r2 = Dot(D, D);
+        float tau = 1.0f;
+        bool dropped = false;
+        for (int k = 0; k < nobst && k < static_cast<int>(list.size()); ++k) {
+            const int o = list[static_cast<size_t>(k)];
+            if (!Blocks(m, P, D, 1.0f, 1, o)) continue;
+            if (o <= m.N_WINDOWS) {
+                tau *= m.WIN_TAU(o);
+            } else {
+                dropped = true;
+                break;
+            }
+        }
+        if (dropped || r2 <= 0.0f) {
+            row[mm - 1] = 0.0f;
+            continue;
+        }
+        const float k1 = std::trunc(1.0f + a / (1.0f + r2));
+        const float k2 = std::trunc(1.0f + b / (1.0f + r2));
+        float F = a * b / (r2 * r2) * m.NODE_AREA(t, mm) * k1 * k2;
+        F = F / (1.0f + 0.6f * F * F);
+        if (tau > 1.0f && !warned) {
+            std::printf(" TA = %g\n", static_cast<double>(tau));
+            warned = true;
+        }
+        row[mm - 1] = F * tau;
+    }
+}
+
+std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
+    auto cache = std::make_shared<FormFactorCache>();
+    for (int s = 1; s <= m.N_INDOOR; ++s) {
+        if (!(m.SURF_REFL(1, s) > 0.15f)) continue;
+        FormFactorReceiver rec;
+        rec.s = s;
+        for (int t = 1; t <= m.N_INDOOR; ++t) {
+            if (!Sends(m, t) || m.N_OBST(1, s, t) < 0) continue;
+            rec.senders.push_back(t);
+            rec.offset.push_back(rec.columns);
+            rec.columns += m.N_NODES(t);
+        }
+        const int ns = m.N_NODES(s);
+        rec.F.assign(static_cast<size_t>(ns) * static_cast<size_t>(rec.columns), 0.0f);
+        if (rec.columns > 0) {
+            ParallelFor(static_cast<size_t>(ns), 4, [&](size_t b, size_t e) {
+                for (size_t n = b; n < e; ++n) {
+                    const Vec3 P = m.NODE_XYZ(s, static_cast<int>(n) + 1);
+                    float* row = &rec.F[n * static_cast<size_t>(rec.columns)];
+                    for (size_t k = 0; k < rec.senders.size(); ++k)
+                        FactorRow(m, s, rec.senders[k], P, row + rec.offset[k]);
+                }
+            });
+        }
+        cache->receivers.push_back(std::move(rec));
+    }
+    return cache;
+}
+
+// The records in the order receiving surface, sending surface, receiving
+// node, sending node: raw 32-bit floats, nothing else.
+void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
+    std::FILE* f = std::fopen(kScratchFile, "wb");
+    if (f == nullptr) Stop("101");
+    bool ok = true;
+    std::vector<float> buf;
+    for (const FormFactorReceiver& rec : cache.receivers) {
+        const int ns = m.N_NODES(rec.s);
+        for (size_t k = 0; k < rec.senders.size() && ok; ++k) {
+            const int nt = m.N_NODES(rec.senders[k]);
+            buf.clear();
+            for (int n = 0; n < ns; ++n) {
+                const float* row =
+                    &rec.F[static_cast<size_t>(n) * static_cast<size_t>(rec.columns) +
+                           static_cast<size_t>(rec.offset[k])];
+                buf.insert(buf.end(), row, row + nt);
+            }
+            if (!buf.empty() && std::fwrite(buf.data(), sizeof(float), buf.size(), f) != buf.size())
+                ok = false;
+        }
+    }
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) Stop("102");
+}
+
+// Dot product with a fixed summation order (eight partial sums).
+float RowDot(const float* a, const float* b, int n) {
+    float acc[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k) acc[k] += a[i + k] * b[i + k];
+    for (int k = 0; i < n; ++i, ++k) acc[k] += a[i] * b[i];
+    return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
+}
+
+}  // namespace
+
+void REFLECTCOMP(ModelState& m) {
+    SHOWMODULE(m, kBlankModuleLine);
+    SHOWMODULE(m, "REFLECTED COMPONENT MODULE INITIATED");
+    for (int s = 1; s <= m.N_INDOOR; ++s)
+        for (int n = 1; n <= m.N_NODES(s); ++n) {
+            m.ELEC_TOTAL(s, n) = m.ELEC_NODE(s, n);
+            m.DAY_TOTAL(s, n) = m.DAY_NODE(s, n);
+        }
+    if (m.FF_DONE == 0 || !m.FORM_FACTORS) {
+        std::shared_ptr<FormFactorCache> cache = ComputeFactors(m);
+        WriteScratch(*cache, m);
+        m.FORM_FACTORS = cache;
+        m.FF_DONE = 1;
+    }
+    const FormFactorCache& cache = *m.FORM_FACTORS;
+    const bool electric = m.N_LUM_GROUPS > 0;
+    const float inv_pi = 1.0f / m.PI;
+    std::vector<float> day_src, elec_src;
+    std::vector<float> day_sum, elec_sum;
+    for (int it = 0; it < m.ITERATIONS; ++it) {
+        for (const FormFactorReceiver& rec : cache.receivers) {
+            const int s = rec.s;
+            const int ns = m.N_NODES(s);
+            if (rec.columns == 0 || ns == 0) {
+                for (int n = 1; n <= ns; ++n) {
+                    m.DAY_TOTAL(s, n) = m.DAY_NODE(s, n);
+                    if (electric) m.ELEC_TOTAL(s, n) = m.ELEC_NODE(s, n);
+                }
+                continue;
+            }
+            // Sources as they stand now (earlier receivers of this sweep updated).
+            day_src.resize(static_cast<size_t>(rec.columns));
+            elec_src.resize(electric ? static_cast<size_t>(rec.columns) : 0);
+            for (size_t k = 0; k < rec.senders.size(); ++k) {
+                const int t = rec.senders[k];
+                for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
+                    day_src[static_cast<size_t>(rec.offset[k] + mm - 1)] = m.DAY_TOTAL(t, mm);
+                    if (electric)
+                        elec_src[static_cast<size_t>(rec.offset[k] + mm - 1)] = m.ELEC_TOTAL(t, mm);
+                }
+            }
+            day_sum.assign(static_cast<size_t>(ns), 0.0f);
+            elec_sum.assign(static_cast<size_t>(ns), 0.0f);
+            ParallelFor(static_cast<size_t>(ns), 8, [&](size_t b, size_t e) {
+                for (size_t n = b; n < e; ++n) {
+                    const float* row = &rec.F[n * static_cast<size_t>(rec.columns)];
+                    day_sum[n] = RowDot(row, day_src.data(), rec.columns);
+                    if (electric) elec_sum[n] = RowDot(row, elec_src.data(), rec.columns);
+                }
+            });
+            const float rho = m.SURF_REFL(1, s);
+            for (int n = 1; n <= ns; ++n) {
+                m.DAY_TOTAL(s, n) = rho * inv_pi * day_sum[static_cast<size_t>(n - 1)] + m.DAY_NODE(s, n);
+                if (electric)
+                    m.ELEC_TOTAL(s, n) =
+                        rho * inv_pi * elec_sum[static_cast<size_t>(n - 1)] + m.ELEC_NODE(s, n);
+            }
+        }
+    }
+}
+
+}  // namespace mv::kelvo
