@@ -38,7 +38,7 @@ void IESREAD(ModelState& m, ListReader& in, int g, int /*k*/) {
     PhotometricError err;
     if (!ReadPhotometricFile(name, m.GROUP_FACTOR(g), t, err)) {
         if (err.code.empty()) RunTimeFailure(err.message);
-        std::fprintf(stderr, "%s\n", err.message.c_str());
+        std::fprintf(stderr, "kelvoqxa: %s\n", err.message.c_str());
         Stop(err.code);
     }
 }

@@ -1,5 +1,4 @@
-// Report tables of every time step and the step lines of the availability
-// module.
+// Report tables of every time step.
 #include "calc/report.h"
 
 #include <algorithm>
@@ -106,38 +105,6 @@ std::string LuminaireGroupEcho(const GroupEchoValues& e, bool rect) {
         " 10X \"LUMINAIRE XY GRID =\" I3 \"  BY\" I3",
         lum);
     return out;
-}
-
-void ReportStepHeader(ModelState& m) {
-    if (m.REPORT_FLAG <= 0) return;
-    m.REPORT.Write(FormatLines(R"~(2/ 5X "MONTH =" I3 10X "TIME =" F5.1 " HRS." / 5X ")~" +
-                                   std::string(36, '=') + "\"",
-                               {m.CUR_MONTH, m.HOUR_OF_STEP}));
-}
-
-void ReportSunAngles(ModelState& m) {
-    if (m.REPORT_FLAG <= 0) return;
-    m.REPORT.Write(FormatLines(R"~(5X "SUN ALTITUDE ANGLE =" F6.1 / 5X "SUN AZIMUTH ANGLE =" F6.1)~"
-                               R"~( 1X "DEG. OFF SOUTH TOWARDS EAST")~",
-                               {m.SUN_ALT, m.SUN_AZI}));
-}
-
-void ReportAlphaHeader(ModelState& m) {
-    if (m.REPORT_FLAG <= 0) return;
-    m.REPORT.Write(FormatLines(R"~(10X "DIRECT-SUN TRANSMISSION FRACTION, ALPHA ")~", {}));
-}
-
-void ReportWindowAlpha(ModelState& m, int w) {
-    if (m.REPORT_FLAG <= 0) return;
-    m.REPORT.Write(FormatLines(R"~(15X "WINDOW" I3 "  ALPHA=" F5.3 /)~", {w, m.WIN_CLEAR(w)}));
-}
-
-void ReportTooMuchSun(ModelState& m) {
-    if (m.REPORT_FLAG <= 0) return;
-    m.REPORT.Write(FormatLines(R"~(2X "THERE IS TOO MUCH DIRECT SUNLIGHT" /)~"
-                               R"~( 2X "AS COMPARED TO TOTAL HEMISPHERICAL," /)~"
-                               R"~( 2X "EXECUTION TERMINATED")~",
-                               {}));
 }
 
 namespace {

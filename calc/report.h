@@ -41,14 +41,6 @@ GroupEchoValues GroupEchoOf(const ModelState& m, int g, float to_degrees);
 // otherwise the general model's two blocks.
 std::string LuminaireGroupEcho(const GroupEchoValues& v, bool rectangular);
 
-// Step lines of the daylight-availability module (written only when
-// REPORT_FLAG > 0; each returns at once otherwise).
-void ReportStepHeader(ModelState& m);        // weather mode 2: MONTH = .. TIME = ..
-void ReportSunAngles(ModelState& m);         // SUN_ALT, SUN_AZI
-void ReportAlphaHeader(ModelState& m);       // DIRECT-SUN TRANSMISSION FRACTION, ALPHA
-void ReportWindowAlpha(ModelState& m, int w);  // a sunlit window's WIN_CLEAR
-void ReportTooMuchSun(ModelState& m);        // before the stop with code 200
-
 // The tables of one step, as WRITEREPORT writes them (for tests).
 std::string ReportTables(const ModelState& m);
 

@@ -1,0 +1,62 @@
+// Test helper: runs kelvoqxa's CalcMain on a model in a fresh directory.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/calc_main.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+
+namespace mv::kelvo::testing {
+
+// A fresh directory under the test's binary directory holding copies of
+// `files` (paths); the model runs there as the calculation runs in the
+// folder of its model.
+class ModelRunDir {
+public:
+    explicit ModelRunDir(const std::string& name, const std::vector<std::string>& files = {}) {
+        dir_ = JoinPath(JoinPath(MV_BINARY_DIR, "calc"), "run-" + name);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        std::filesystem::create_directories(JoinPath(dir_, "lumdata"), ec);
+        for (const std::string& f : files) Copy(f);
+    }
+    const std::string& dir() const { return dir_; }
+    std::string Path(const std::string& name) const { return JoinPath(dir_, name); }
+
+    void Copy(const std::string& from, std::string to = "") {
+        std::string bytes;
+        if (to.empty()) to = BaseName(from);
+        if (ReadFileBytes(from, bytes)) WriteFileAtomic(Path(to), bytes);
+    }
+    void Write(const std::string& name, const std::string& bytes) const {
+        WriteFileAtomic(Path(name), bytes);
+    }
+    std::string Read(const std::string& name) const {
+        std::string bytes;
+        ReadFileBytes(Path(name), bytes);
+        return bytes;
+    }
+
+    // CalcMain({"kelvoqxa", model}) with the directory as the current one.
+    int Run(const std::string& model) const {
+        const std::string old = CurrentDirectory();
+        if (chdir(dir_.c_str()) != 0) return -1;
+        const int status = CalcMain({"kelvoqxa", model});
+        if (chdir(old.c_str()) != 0) return -1;
+        return status;
+    }
+
+private:
+    std::string dir_;
+};
+
+inline std::string TestData(const std::string& name) {
+    return JoinPath(JoinPath(MV_SOURCE_DIR, "calc/testdata"), name);
+}
+inline std::string Room(const std::string& name) { return JoinPath(MV_ROOMS_DIR, name); }
+
+}  // namespace mv::kelvo::testing
