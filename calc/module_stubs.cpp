@@ -3,7 +3,5 @@
 
 namespace mv::kelvo {
 
-void RADOUT(ModelState&) {}
-float SURFPOINT(const ModelState&, int, float, float, int) { return 0.0f; }
 
 }  // namespace mv::kelvo
