@@ -16,6 +16,15 @@ enum UI_ATTRIBUTE : unsigned char {
     ATTR_DIM = 4,        // disabled
 };
 
+// Line-drawing characters held in cells (shown as ACS lines on a terminal,
+// as "-", "|" and "+" in the headless text).
+constexpr char BOX_H = 0x01;
+constexpr char BOX_V = 0x02;
+constexpr char BOX_TL = 0x03;
+constexpr char BOX_TR = 0x04;
+constexpr char BOX_BL = 0x05;
+constexpr char BOX_BR = 0x06;
+
 struct UI_CELL {
     char ch = ' ';
     unsigned char attr = ATTR_NORMAL;
@@ -65,6 +74,8 @@ public:
     virtual void RestoreTerminal() = 0;
     virtual bool IsReleased() const = 0;
     virtual bool IsTerminal() const { return false; }
+    virtual void Beep() { ++beeps; }
+    int beeps = 0;
     // True once after a restore or resize: the whole screen must be repainted.
     bool TakeFullRepaint() { bool r = full_repaint_; full_repaint_ = false; return r; }
 

@@ -39,6 +39,7 @@ public:
     bool IsOpen() const { return open_; }
     void Open();
     void Close();
+    void PaintOverlay(UI_CELL_GRID& grid) override;
     int highlight = 0;
 
 private:
@@ -91,6 +92,7 @@ public:
     bool TakesText() const override { return (flags & OF_VIEW_ONLY) == 0; }
     void Paint(UI_CELL_GRID& grid, bool focused) override;
     bool CursorPosition(int* col, int* row) const override;
+    int NaturalWidth() const override { return 20; }
 
     int max_length;
     size_t cursor = 0;   // caret position in the text
@@ -167,6 +169,7 @@ public:
     bool IsCheckBox() const { return (button_flags & BTF_CHECK_BOX) != 0; }
     bool IsRadioButton() const { return (button_flags & BTF_RADIO_BUTTON) != 0; }
     bool IsListItem() const;   // inside a list or combo box
+    int NaturalWidth() const override;
 
     int button_flags;
 };
@@ -203,6 +206,7 @@ public:
 class UIW_VT_LIST : public UI_CONTAINER {
 public:
     UIW_VT_LIST(int left, int top, int width, int height, int flags = OF_NO_FLAGS);
+    ~UIW_VT_LIST() override;
     int ClassID() const override { return ID_VT_LIST; }
     const char* ClassName() const override { return "UIW_VT_LIST"; }
     int HandleEvent(const UI_EVENT& event) override;
@@ -228,11 +232,16 @@ public:
     void Clear();
     // Sorts the items from `from` on by text.
     void SortByText(int from = 0);
+    bool HasScrollBar() const { return scroll_bar_ != nullptr; }
+    int NaturalWidth() const override;
 
 protected:
+    virtual void CurrentChanged() {}
     int VisibleRows() const;
     void ScrollToCurrent();
+    void PaintItems(UI_CELL_GRID& grid, const UI_REGION& region, int top, int highlight, bool focused);
     UI_WINDOW_OBJECT* current_item_ = nullptr;
+    UI_WINDOW_OBJECT* scroll_bar_ = nullptr;   // owned; not an item
     int top_index_ = 0;
 };
 
@@ -251,11 +260,18 @@ public:
     bool IsOpen() const { return open_; }
     void Open();
     void Close();
+    void PaintOverlay(UI_CELL_GRID& grid) override;
+    int NaturalWidth() const override;
     int list_height;
 
+protected:
+    void CurrentChanged() override;
+
 private:
+    UI_REGION DropRegion() const;
     bool open_ = false;
     int highlight_ = 0;
+    int drop_top_ = 0;
 };
 
 // Drawn as a bar on the right of its parent list or table; no input of its own.
@@ -320,6 +336,7 @@ public:
     int Highlight() const { return highlight_; }
     void Open(int index);
     void Close();
+    void PaintOverlay(UI_CELL_GRID& grid) override;
     // The entry whose hot key is `letter`, or -1.
     int IndexOfHotKey(char letter) const;
 

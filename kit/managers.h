@@ -126,6 +126,10 @@ public:
     const UI_CELL_GRID& Frame() const { return frame_; }
     UI_DISPLAY* Display() const { return display_; }
     UI_INPUT_MANAGER* InputManager() const { return input_manager_; }
+    // Lays out every window on the screen (done by Repaint too).
+    void LayoutAll();
+    // A window object is being deleted: forget every reference to it.
+    void ForgetWindow(UI_WINDOW_OBJECT* window);
     int Columns() const;
     int Lines() const;
 

@@ -124,9 +124,16 @@ public:
     // Marks the screen for repainting.
     void Redisplay();
 
+    // Focused: the current object of the window on top of the screen.
+    bool HasFocus();
+
     // Layout and painting (the screen manager calls them).
     virtual void Layout(const UI_REGION& client);
     virtual void Paint(UI_CELL_GRID& grid, bool focused);
+    // Drawn after everything else of the window (open menus and lists).
+    virtual void PaintOverlay(UI_CELL_GRID& grid) { (void)grid; }
+    // Width taken when none is given (from the text).
+    virtual int NaturalWidth() const;
     // Text cursor when focused: column, row on the screen; false for none.
     virtual bool CursorPosition(int* col, int* row) const { (void)col; (void)row; return false; }
     // The deepest object under a screen cell (itself or a child), or null.

@@ -1,0 +1,316 @@
+// Menu bar, menu entries, menu items and the system button.
+#include <algorithm>
+
+#include "kit/controls.h"
+#include "kit/managers.h"
+#include "kit/paint.h"
+
+namespace {
+
+// Chooses a menu entry or item: its user function, else its value is posted.
+int ChooseObject(UI_WINDOW_OBJECT* o) {
+    if (o->IsDisabled()) return S_UNKNOWN;
+    UI_EVENT event(EVENT_SELECT);
+    if (o->HasUserFunction()) return o->CallUserFunction(event, EVENT_SELECT);
+    if (o->value) {
+        UI_KIT::Post(UI_EVENT(o->value));
+        return o->value;
+    }
+    return EVENT_SELECT;
+}
+
+int ItemWidth(UI_CONTAINER* menu) {
+    int width = 8;
+    for (int i = 0; i < menu->ChildCount(); ++i) {
+        UI_WINDOW_OBJECT* item = menu->Child(i);
+        int w = static_cast<int>(item->Label().size());
+        std::string accel = item->Accelerator();
+        if (!accel.empty()) w += 2 + static_cast<int>(accel.size());
+        width = std::max(width, w + 3);
+    }
+    return width + 2;
+}
+
+bool Selectable(UI_WINDOW_OBJECT* o) {
+    auto* item = dynamic_cast<UIW_POP_UP_ITEM*>(o);
+    return !(item && item->IsSeparator()) && !o->IsDisabled();
+}
+
+int NextSelectable(UI_CONTAINER* menu, int from, int direction) {
+    int n = menu->ChildCount();
+    if (n == 0) return -1;
+    for (int k = 1; k <= n; ++k) {
+        int i = ((from + direction * k) % n + n) % n;
+        if (Selectable(menu->Child(i))) return i;
+    }
+    return -1;
+}
+
+// Paints a drop-down box of items with the highlighted one reversed.
+void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int highlight) {
+    grid.Fill(box.left, box.top, box.width, box.height, ' ');
+    DrawBox(grid, box);
+    for (int i = 0; i < menu->ChildCount(); ++i) {
+        UI_WINDOW_OBJECT* item = menu->Child(i);
+        int row = box.top + 1 + i;
+        auto* pop = dynamic_cast<UIW_POP_UP_ITEM*>(item);
+        if (pop && pop->IsSeparator()) {
+            for (int c = box.left + 1; c < box.left + box.width - 1; ++c) grid.Put(c, row, BOX_H);
+            continue;
+        }
+        unsigned char attr = item->IsDisabled() ? ATTR_DIM : (i == highlight ? ATTR_REVERSE : ATTR_NORMAL);
+        PaintLabel(grid, box.left + 1, row, " " + item->Text(), attr, box.width - 2);
+        item->true_region = {box.left + 1, row, box.width - 2, 1};
+    }
+}
+
+// Keys and clicks inside an open drop-down; gives true when it chose or closed.
+int DropKey(UI_CONTAINER* menu, int& highlight, int raw, bool* close, bool* choose) {
+    *close = *choose = false;
+    switch (raw) {
+        case KEY_UP: highlight = NextSelectable(menu, highlight, -1); return EVENT_KEY;
+        case KEY_DOWN: highlight = NextSelectable(menu, highlight, 1); return EVENT_KEY;
+        case KEY_ENTER: case KEY_SPACE: *choose = true; return EVENT_KEY;
+        case KEY_ESC: case KEY_F10: *close = true; return EVENT_KEY;
+        default: break;
+    }
+    char letter = AltLetter(raw);
+    if (!letter) {
+        int c = raw & 0xFF;
+        if (c > ' ' && c < 0x7F) letter = static_cast<char>(std::tolower(c));
+    }
+    if (letter) {
+        for (int i = 0; i < menu->ChildCount(); ++i) {
+            if (menu->Child(i)->HotKey() == letter && Selectable(menu->Child(i))) {
+                highlight = i;
+                *choose = true;
+                return EVENT_KEY;
+            }
+        }
+    }
+    return S_UNKNOWN;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+UIW_POP_UP_ITEM::UIW_POP_UP_ITEM(const std::string& text, int value_, int menu_flags_, USER_FUNCTION function)
+    : UI_WINDOW_OBJECT(0, 0, 0, 1), menu_flags(menu_flags_) {
+    text_ = text;
+    value = value_;
+    user_function = std::move(function);
+}
+
+int UIW_POP_UP_ITEM::Choose() { return IsSeparator() ? S_UNKNOWN : ChooseObject(this); }
+
+int UIW_POP_UP_ITEM::HandleEvent(const UI_EVENT& event) {
+    if (event.type == EVENT_SELECT) return Choose();
+    return UI_WINDOW_OBJECT::HandleEvent(event);
+}
+
+UIW_PULL_DOWN_ITEM::UIW_PULL_DOWN_ITEM(const std::string& text, int value_, USER_FUNCTION function)
+    : UI_CONTAINER(0, 0, 0, 1) {
+    text_ = text;
+    value = value_;
+    user_function = std::move(function);
+}
+
+// ---------------------------------------------------------------------------
+// UIW_PULL_DOWN_MENU
+
+void UIW_PULL_DOWN_MENU::Layout(const UI_REGION& bar) {
+    true_region = bar;
+    int col = bar.left + 1;
+    for (int i = 0; i < ChildCount(); ++i) {
+        UI_WINDOW_OBJECT* entry = Child(i);
+        int width = static_cast<int>(entry->Label().size()) + 2;
+        entry->true_region = {col, bar.top, width, 1};
+        col += width;
+    }
+}
+
+int UIW_PULL_DOWN_MENU::IndexOfHotKey(char letter) const {
+    for (int i = 0; i < ChildCount(); ++i)
+        if (Child(i)->HotKey() == letter && !Child(i)->IsDisabled()) return i;
+    return -1;
+}
+
+void UIW_PULL_DOWN_MENU::Open(int index) {
+    UI_WINDOW_OBJECT* entry = Child(index);
+    if (!entry || entry->IsDisabled()) return;
+    auto* container = dynamic_cast<UI_CONTAINER*>(entry);
+    if (!container || container->ChildCount() == 0) {
+        Close();
+        ChooseObject(entry);
+        return;
+    }
+    open_index_ = index;
+    highlight_ = NextSelectable(container, -1, 1);
+}
+
+void UIW_PULL_DOWN_MENU::Close() {
+    open_index_ = -1;
+    highlight_ = 0;
+}
+
+UI_REGION UIW_PULL_DOWN_MENU::DropRegion() const {
+    auto* entry = dynamic_cast<UI_CONTAINER*>(Child(open_index_));
+    if (!entry) return {};
+    UI_REGION box{entry->true_region.left - 1, true_region.top + 1, ItemWidth(entry), entry->ChildCount() + 2};
+    return box;
+}
+
+int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
+    if (event.type == EVENT_MOUSE) {
+        for (int i = 0; i < ChildCount(); ++i) {
+            if (Child(i)->true_region.Contains(event.x, event.y)) {
+                if (open_index_ == i) Close(); else Open(i);
+                return EVENT_MOUSE;
+            }
+        }
+        if (IsOpen()) {
+            auto* entry = static_cast<UI_CONTAINER*>(Child(open_index_));
+            UI_REGION box = DropRegion();
+            int index = event.y - box.top - 1;
+            if (box.Contains(event.x, event.y) && index >= 0 && index < entry->ChildCount()) {
+                UI_WINDOW_OBJECT* item = entry->Child(index);
+                if (!Selectable(item)) return EVENT_MOUSE;
+                Close();
+                ChooseObject(item);
+                return EVENT_MOUSE;
+            }
+            Close();
+        }
+        return EVENT_MOUSE;
+    }
+    if (event.type != EVENT_KEY || !IsOpen()) return UI_CONTAINER::HandleEvent(event);
+    int raw = event.raw_code;
+    if (raw == KEY_LEFT || raw == KEY_RIGHT) {
+        int n = ChildCount();
+        int index = ((open_index_ + (raw == KEY_RIGHT ? 1 : -1)) % n + n) % n;
+        auto* container = dynamic_cast<UI_CONTAINER*>(Child(index));
+        if (container && container->ChildCount() > 0) {
+            open_index_ = index;
+            highlight_ = NextSelectable(container, -1, 1);
+        } else {
+            open_index_ = index;
+            highlight_ = -1;
+        }
+        return EVENT_KEY;
+    }
+    auto* entry = static_cast<UI_CONTAINER*>(Child(open_index_));
+    if (entry->ChildCount() == 0) {
+        // An entry without items is only highlighted: Enter chooses it.
+        if (raw == KEY_ENTER) {
+            Close();
+            ChooseObject(entry);
+        } else if (raw == KEY_ESC || raw == KEY_F10) {
+            Close();
+        }
+        return EVENT_KEY;
+    }
+    bool close = false, choose = false;
+    int r = DropKey(entry, highlight_, raw, &close, &choose);
+    if (close) Close();
+    if (choose && highlight_ >= 0) {
+        UI_WINDOW_OBJECT* item = entry->Child(highlight_);
+        Close();
+        ChooseObject(item);
+        return EVENT_KEY;
+    }
+    if (r == S_UNKNOWN) {
+        char alt = AltLetter(raw);
+        int index = alt ? IndexOfHotKey(alt) : -1;
+        if (index >= 0) Open(index);
+        return EVENT_KEY;   // an open menu takes every key
+    }
+    return r;
+}
+
+void UIW_PULL_DOWN_MENU::Paint(UI_CELL_GRID& grid, bool) {
+    grid.Fill(true_region.left, true_region.top, true_region.width, 1, ' ');
+    for (int i = 0; i < ChildCount(); ++i) {
+        UI_WINDOW_OBJECT* entry = Child(i);
+        unsigned char attr = entry->IsDisabled() ? ATTR_DIM : (i == open_index_ ? ATTR_REVERSE : ATTR_NORMAL);
+        PaintLabel(grid, entry->true_region.left, entry->true_region.top, " " + entry->Text() + " ", attr, -1);
+    }
+}
+
+void UIW_PULL_DOWN_MENU::PaintOverlay(UI_CELL_GRID& grid) {
+    if (!IsOpen()) return;
+    auto* entry = static_cast<UI_CONTAINER*>(Child(open_index_));
+    if (entry->ChildCount() == 0) return;
+    PaintDrop(grid, entry, DropRegion(), highlight_);
+}
+
+UI_WINDOW_OBJECT* UIW_PULL_DOWN_MENU::HitTest(int col, int row) {
+    if (true_region.Contains(col, row)) return this;
+    if (IsOpen() && DropRegion().Contains(col, row)) return this;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// UIW_SYSTEM_BUTTON
+
+UIW_SYSTEM_BUTTON::UIW_SYSTEM_BUTTON(bool default_items) : UI_CONTAINER(0, 0, 3, 1) {
+    if (default_items) {
+        Add(new UIW_POP_UP_ITEM("&Close\tAlt+F4", EVENT_CLOSE));
+        Add(new UIW_POP_UP_ITEM("&Move", 0));
+    }
+}
+
+void UIW_SYSTEM_BUTTON::Open() {
+    open_ = true;
+    highlight = NextSelectable(this, -1, 1);
+}
+
+void UIW_SYSTEM_BUTTON::Close() { open_ = false; }
+
+int UIW_SYSTEM_BUTTON::HandleEvent(const UI_EVENT& event) {
+    UI_REGION box{true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2};
+    if (event.type == EVENT_MOUSE) {
+        if (true_region.Contains(event.x, event.y)) {
+            if (open_) Close(); else Open();
+            return EVENT_MOUSE;
+        }
+        int index = event.y - box.top - 1;
+        if (open_ && box.Contains(event.x, event.y) && index >= 0 && index < ChildCount()) {
+            UI_WINDOW_OBJECT* item = Child(index);
+            if (!Selectable(item)) return EVENT_MOUSE;
+            Close();
+            ChooseObject(item);
+            return EVENT_MOUSE;
+        }
+        Close();
+        return EVENT_MOUSE;
+    }
+    if (event.type == EVENT_KEY && open_) {
+        bool close = false, choose = false;
+        DropKey(this, highlight, event.raw_code, &close, &choose);
+        if (close) Close();
+        if (choose && highlight >= 0) {
+            UI_WINDOW_OBJECT* item = Child(highlight);
+            Close();
+            ChooseObject(item);
+        }
+        return EVENT_KEY;
+    }
+    return UI_WINDOW_OBJECT::HandleEvent(event);
+}
+
+void UIW_SYSTEM_BUTTON::Paint(UI_CELL_GRID& grid, bool) {
+    grid.PutText(true_region.left, true_region.top, "[-]", open_ ? ATTR_REVERSE : ATTR_NORMAL);
+}
+
+void UIW_SYSTEM_BUTTON::PaintOverlay(UI_CELL_GRID& grid) {
+    if (!open_) return;
+    PaintDrop(grid, this, {true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2}, highlight);
+}
+
+UI_WINDOW_OBJECT* UIW_SYSTEM_BUTTON::HitTest(int col, int row) {
+    if (true_region.Contains(col, row)) return this;
+    if (open_ && UI_REGION{true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2}.Contains(col, row))
+        return this;
+    return nullptr;
+}

@@ -1,0 +1,281 @@
+#include "kit/messages.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "kit/managers.h"
+#include "kit/storage.h"
+
+namespace {
+
+// Splits a text into lines of at most `width` characters, breaking at blanks.
+std::vector<std::string> WrapText(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (line.size() > width) {
+            size_t cut = line.rfind(' ', width);
+            if (cut == std::string::npos || cut == 0) cut = width;
+            lines.push_back(line.substr(0, cut));
+            line = line.substr(cut == width ? cut : cut + 1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool IsAnswer(int type) { return type == ANSWER_OK || type == ANSWER_YES || type == ANSWER_NO || type == ANSWER_CANCEL; }
+
+void ScreenSize(int* cols, int* lines) {
+    *cols = UI_KIT::screen_manager ? UI_KIT::screen_manager->Columns() : 80;
+    *lines = UI_KIT::screen_manager ? UI_KIT::screen_manager->Lines() : 25;
+}
+
+// A window with a read-only text and one button that closes it (help).
+class UI_HELP_WINDOW : public UIW_WINDOW {
+public:
+    UI_HELP_WINDOW(const std::string& title, const std::string& text, int context)
+        : UIW_WINDOW(0, 0, 10, 5, OF_NO_FLAGS, AF_NO_FLAGS, context) {
+        int cols, screen_lines;
+        ScreenSize(&cols, &screen_lines);
+        std::vector<std::string> lines = WrapText(text, static_cast<size_t>(std::max(20, std::min(70, cols - 6))));
+        size_t width = title.size() + 4;
+        for (const auto& l : lines) width = std::max(width, l.size());
+        int w = static_cast<int>(std::min<size_t>(width + 4, static_cast<size_t>(cols)));
+        int text_rows = std::min(static_cast<int>(lines.size()), std::max(1, screen_lines - 6));
+        relative = {0, 0, std::max(w, 16), text_rows + 4};
+        Add(new UIW_BORDER);
+        Add(new UIW_TITLE(title));
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+        Add(new UIW_TEXT(1, 0, relative.width - 4, text_rows, joined, static_cast<int>(joined.size()) + 1, OF_VIEW_ONLY));
+        auto* ok = new UIW_BUTTON((relative.width - 2 - 8) / 2, text_rows + 1, 8, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS,
+                                  nullptr, EVENT_CLOSE);
+        Add(ok);
+        SetCurrent(ok);
+        if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
+    }
+    int HandleEvent(const UI_EVENT& event) override {
+        if (event.type == EVENT_KEY && event.raw_code == KEY_ESC) {
+            UI_EVENT close(EVENT_CLOSE);
+            close.data = this;
+            UI_KIT::Post(close);
+            return event.type;
+        }
+        if (event.type == EVENT_HELP) return event.type;
+        return UIW_WINDOW::HandleEvent(event);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// UI_MESSAGE_WINDOW
+
+UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string& icon_name, int buttons,
+                                     int default_button, const std::string& text)
+    : UIW_WINDOW(0, 0, 10, 5, OF_NO_FLAGS, AF_MODAL | AF_KEEP_OBJECT, 0) {
+    if ((buttons & (BUTTON_OK | BUTTON_YES | BUTTON_NO | BUTTON_CANCEL)) == 0) buttons |= BUTTON_OK;
+    record_.title = title;
+    record_.icon = icon_name;
+    record_.text = text;
+    record_.buttons = buttons;
+    record_.default_button = default_button;
+    int cols, screen_lines;
+    ScreenSize(&cols, &screen_lines);
+    std::vector<std::string> lines = WrapText(text, static_cast<size_t>(std::max(20, std::min(70, cols - 6))));
+    if (static_cast<int>(lines.size()) > screen_lines - 6) lines.resize(std::max(1, screen_lines - 6));
+    struct B { int flag; const char* label; int answer; };
+    const B all[] = {{BUTTON_OK, "&OK", ANSWER_OK}, {BUTTON_YES, "&Yes", ANSWER_YES},
+                     {BUTTON_NO, "&No", ANSWER_NO}, {BUTTON_CANCEL, "&Cancel", ANSWER_CANCEL}};
+    std::vector<B> used;
+    for (const B& b : all)
+        if (buttons & b.flag) used.push_back(b);
+    const int button_width = 10;
+    int buttons_width = static_cast<int>(used.size()) * (button_width + 2) - 2;
+    size_t width = std::max<size_t>(title.size() + 4, static_cast<size_t>(buttons_width));
+    for (const auto& l : lines) width = std::max(width, l.size());
+    int w = static_cast<int>(std::min<size_t>(width + 4, static_cast<size_t>(cols)));
+    int h = static_cast<int>(lines.size()) + 5;
+    relative = {0, 0, w, h};
+    Add(new UIW_BORDER);
+    Add(new UIW_TITLE(title));
+    for (size_t i = 0; i < lines.size(); ++i)
+        Add(new UIW_PROMPT(1, static_cast<int>(i), lines[i]));
+    int col = std::max(0, (w - 2 - buttons_width) / 2);
+    UIW_BUTTON* focus = nullptr;
+    for (const B& b : used) {
+        int kind = (b.flag == default_button) ? BTF_DEFAULT_BUTTON : BTF_NO_FLAGS;
+        auto* button = new UIW_BUTTON(col, static_cast<int>(lines.size()) + 1, button_width, b.label, kind,
+                                      OF_NO_FLAGS, nullptr, b.answer);
+        Add(button);
+        if (b.flag == default_button || !focus) focus = button;
+        col += button_width + 2;
+    }
+    // Keep prompts' "&" from acting as hot keys: they are plain text here.
+    for (int i = 0; i < ChildCount(); ++i)
+        if (auto* p = dynamic_cast<UIW_PROMPT*>(Child(i))) {
+            std::string t = p->Text(), escaped;
+            for (char c : t) {
+                escaped += c;
+                if (c == '&') escaped += '&';
+            }
+            p->SetText(escaped);
+        }
+    SetCurrent(focus);
+    if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
+}
+
+int UI_MESSAGE_WINDOW::HandleEvent(const UI_EVENT& event) {
+    if (event.type == EVENT_KEY && event.raw_code == KEY_ESC) {
+        UI_KIT::Post(UI_EVENT(ANSWER_CANCEL));
+        return event.type;
+    }
+    if (IsAnswer(event.type)) {
+        // Answered while not in WaitForAnswer: it only goes away.
+        record_.answer = event.type;
+        if (UI_KIT::screen_manager) UI_KIT::screen_manager->RemoveChild(this);
+        return event.type;
+    }
+    return UIW_WINDOW::HandleEvent(event);
+}
+
+int UI_MESSAGE_WINDOW::WaitForAnswer() {
+    int answer = 0;
+    if (UI_KIT::message_answerer && UI_KIT::message_answerer(record_, &answer)) {
+        record_.answer = answer;
+        if (UI_KIT::message_observer) UI_KIT::message_observer(record_);
+        return answer;
+    }
+    UI_SCREEN_MANAGER* screen = UI_KIT::screen_manager;
+    UI_INPUT_MANAGER* input = UI_KIT::input_manager;
+    if (!screen || !input) {
+        std::fprintf(stderr, "%s\n%s\n", record_.title.c_str(), record_.text.c_str());
+        answer = (record_.buttons & BUTTON_OK) ? ANSWER_OK : ANSWER_CANCEL;
+    } else {
+        screen->InsertChild(this);
+        answer = ANSWER_CANCEL;
+        for (;;) {
+            UI_EVENT event;
+            input->GetEvent(event);
+            if (IsAnswer(event.type)) {
+                answer = event.type;
+                break;
+            }
+            if (event.type == EVENT_INPUT_ENDED) {
+                if (UI_KIT::display && UI_KIT::display->IsTerminal())
+                    std::fprintf(stderr, "%s\n%s\n", record_.title.c_str(), record_.text.c_str());
+                break;
+            }
+            screen->HandleEvent(event);
+            if (!screen->IsShown(this)) break;
+        }
+        screen->RemoveChild(this);
+        screen->Repaint();
+    }
+    record_.answer = answer;
+    if (UI_KIT::message_observer) UI_KIT::message_observer(record_);
+    return answer;
+}
+
+// ---------------------------------------------------------------------------
+// UI_ERROR_SYSTEM
+
+UI_ERROR_SYSTEM::UI_ERROR_SYSTEM() { UI_KIT::error_system = this; }
+
+UI_ERROR_SYSTEM::~UI_ERROR_SYSTEM() {
+    if (UI_KIT::error_system == this) UI_KIT::error_system = nullptr;
+}
+
+int UI_ERROR_SYSTEM::ReportWithCaption(UI_WINDOW_OBJECT*, const std::string& caption, const std::string& text) {
+    std::string shown = text.size() > kMaxText ? text.substr(0, kMaxText) : text;
+    Beep();
+    UI_MESSAGE_WINDOW window(caption.empty() ? "Error" : caption, "", BUTTON_OK, BUTTON_OK, shown);
+    return window.WaitForAnswer();
+}
+
+void UI_ERROR_SYSTEM::Beep() {
+    if (UI_KIT::display) UI_KIT::display->Beep();
+}
+
+// ---------------------------------------------------------------------------
+// UI_HELP_SYSTEM
+
+UI_HELP_SYSTEM::UI_HELP_SYSTEM(const std::string& resource_path, UI_SCREEN_MANAGER* screen_manager)
+    : screen_manager_(screen_manager) {
+    UI_STORAGE storage(resource_path, UIS_READ);
+    ok_ = storage.Ok();
+    if (ok_) topics_ = storage.HelpTopics();
+    UI_KIT::help_system = this;
+}
+
+UI_HELP_SYSTEM::UI_HELP_SYSTEM(const UI_STORAGE& storage, UI_SCREEN_MANAGER* screen_manager)
+    : topics_(storage.HelpTopics()), screen_manager_(screen_manager), ok_(storage.Ok()) {
+    UI_KIT::help_system = this;
+}
+
+UI_HELP_SYSTEM::~UI_HELP_SYSTEM() {
+    if (UI_KIT::help_system == this) UI_KIT::help_system = nullptr;
+}
+
+const UI_HELP_TOPIC* UI_HELP_SYSTEM::Topic(int help_context) const {
+    auto it = topics_.find(help_context);
+    return it == topics_.end() ? nullptr : &it->second;
+}
+
+int UI_HELP_SYSTEM::ShowHelpTopic(int help_context) {
+    if (UI_KIT::help_observer) UI_KIT::help_observer(help_context);
+    const UI_HELP_TOPIC* topic = Topic(help_context);
+    UI_SCREEN_MANAGER* screen = UI_KIT::screen_manager ? UI_KIT::screen_manager : screen_manager_;
+    if (!screen) return topic ? 0 : -1;
+    std::string title = topic && !topic->title.empty() ? topic->title : "Help";
+    std::string text = topic ? topic->text : "No help is available for this topic.";
+    screen->InsertChild(new UI_HELP_WINDOW(title, text, help_context));
+    return topic ? 0 : -1;
+}
+
+// ---------------------------------------------------------------------------
+// UI_DIALOG_SHELL
+
+UI_DIALOG_SHELL::UI_DIALOG_SHELL(const std::string& resource_name, UI_STORAGE* storage)
+    : UIW_WINDOW(resource_name, storage) {
+    advanced_flags |= AF_MODAL | AF_KEEP_OBJECT;
+}
+
+UI_DIALOG_SHELL::UI_DIALOG_SHELL(int left, int top, int width, int height)
+    : UIW_WINDOW(left, top, width, height, OF_NO_FLAGS, AF_MODAL | AF_KEEP_OBJECT, 0) {}
+
+int UI_DIALOG_SHELL::HandleEvent(const UI_EVENT& event) {
+    if (event.type == EVENT_KEY && event.raw_code == KEY_ESC) {
+        UI_EVENT close(EVENT_CLOSE);
+        close.data = this;
+        UI_KIT::Post(close);
+        return event.type;
+    }
+    return UIW_WINDOW::HandleEvent(event);
+}
+
+int UI_DIALOG_SHELL::Run() {
+    UI_SCREEN_MANAGER* screen = UI_KIT::screen_manager;
+    UI_INPUT_MANAGER* input = UI_KIT::input_manager;
+    if (!screen || !input) return 0;
+    screen->InsertChild(this);
+    int answer = 0;
+    for (;;) {
+        UI_EVENT event;
+        input->GetEvent(event);
+        if (event.type >= -2999 && event.type <= -2000 && event.type != ANSWER_NO) {
+            answer = event.type;
+            break;
+        }
+        if (event.type == EVENT_INPUT_ENDED) break;
+        screen->HandleEvent(event);
+        if (!screen->IsShown(this)) break;
+    }
+    screen->RemoveChild(this);
+    return answer;
+}

@@ -1,0 +1,52 @@
+#include "kit/paint.h"
+
+void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, unsigned char attr,
+                int width) {
+    std::string accel;
+    std::string main = text;
+    size_t tab = text.find('\t');
+    if (tab != std::string::npos) {
+        main = text.substr(0, tab);
+        accel = text.substr(tab + 1);
+    }
+    int x = col;
+    int limit = width < 0 ? 1 << 20 : width;
+    for (size_t i = 0; i < main.size() && x - col < limit; ++i) {
+        char c = main[i];
+        unsigned char a = attr;
+        if (c == '&') {
+            if (i + 1 < main.size() && main[i + 1] == '&') {
+                ++i;
+            } else {
+                if (i + 1 >= main.size()) break;
+                c = main[++i];
+                a = static_cast<unsigned char>(attr | ATTR_BOLD);
+            }
+        }
+        grid.Put(x++, row, c, a);
+    }
+    if (width < 0) {
+        if (!accel.empty()) grid.PutText(x + 2, row, accel, attr);
+        return;
+    }
+    while (x - col < width) grid.Put(x++, row, ' ', attr);
+    if (!accel.empty() && static_cast<int>(accel.size()) < width)
+        grid.PutText(col + width - static_cast<int>(accel.size()) - 1, row, accel, attr);
+}
+
+void DrawBox(UI_CELL_GRID& grid, const UI_REGION& r, unsigned char attr) {
+    if (r.width < 2 || r.height < 2) return;
+    int right = r.left + r.width - 1, bottom = r.top + r.height - 1;
+    for (int c = r.left + 1; c < right; ++c) {
+        grid.Put(c, r.top, BOX_H, attr);
+        grid.Put(c, bottom, BOX_H, attr);
+    }
+    for (int y = r.top + 1; y < bottom; ++y) {
+        grid.Put(r.left, y, BOX_V, attr);
+        grid.Put(right, y, BOX_V, attr);
+    }
+    grid.Put(r.left, r.top, BOX_TL, attr);
+    grid.Put(right, r.top, BOX_TR, attr);
+    grid.Put(r.left, bottom, BOX_BL, attr);
+    grid.Put(right, bottom, BOX_BR, attr);
+}
