@@ -9,26 +9,51 @@
 
 namespace mv::kelvo {
 
-// One (receiving node, window node) pair of the direct component that
-// carries light (its form factor is not 0 and nothing opaque is between).
-struct DirectPair {
-    enum View : uint8_t { kMiss = 0, kSky = 1, kSurface = 2 };
-    float weight = 0;     // form factor times the transmittance of windows in between
-    float glaz = 0;       // GLAZTRANS of the window for the pair's angle times WIN_CLEAR
-    Vec3 d;               // unit direction from the receiving node to the window node
-    uint16_t m = 0;       // window node
-    uint8_t view = kMiss; // what the ray sees beyond the window's outer plane
-    uint8_t ia = 1, ib = 1;  // sunlit-grid cell of the crossing point (1..10)
-    int16_t seen = 0;     // surface of the window's surrounding seen (kSurface)
-    int16_t overhang = 0; // overhang surface in front of the window (0 none)
-    float fa = 0, fb = 0; // position inside the sunlit-grid cell (0..1)
+// The light of one window w onto the nodes of one receiving surface s, per
+// receiving node n, in parts that each combine a fixed coefficient (form
+// factor, transmittances, glazing) with one value of the step:
+//   sources   weight * DAY_NODE(w, m): the window node's own exitance;
+//   ground    coefficient * ground luminance (directions below the horizon);
+//   miss      coefficient * luminance used when the ray misses the outer plane;
+//   sky       overcast: sky0 * C0 + sky1 * C1 (times the zenith luminance);
+//             clear: per pair, and the terms of the distribution that are
+//             sums over the pairs (sum of g, second moments of d);
+//   surfaces  per pair: luminance of the outside surface seen, with its
+//             sunlit-grid cell;
+//   overhangs coefficient * luminance of the overhang surface in front.
+struct DirectNode {
+    float ground = 0, miss = 0;
+    float sky0 = 0, sky1 = 0;   // sum of c and of c * dz over the sky pairs
+    float clear0 = 0;           // sum of c * g over the sky pairs
+    float mom[6] = {0, 0, 0, 0, 0, 0};  // sum of c * g * d d^T (xx, xy, xz, yy, yz, zz)
+};
+struct DirectSource {
+    float weight;
+    int m;
+};
+struct DirectSky {
+    float cg;  // coefficient times the horizon factor 1 - exp(-0.32 / dz)
+    Vec3 d;
+};
+struct DirectSurface {
+    float c;
+    int16_t seen;
+    uint8_t ia, ib;  // sunlit-grid cell (1..10)
+    float fa, fb;    // position inside the cell (0..1)
+};
+struct DirectOverhang {
+    float c;
+    int surface;
 };
 
-// Pairs of one receiving surface s and one window w, grouped by receiving node.
 struct DirectBlock {
     int s = 0, w = 0;
-    std::vector<uint32_t> start;  // pairs of node n: [start[n - 1], start[n])
-    std::vector<DirectPair> pairs;
+    std::vector<DirectNode> node;                  // per receiving node
+    std::vector<uint32_t> src_start, sky_start, surf_start, oh_start;  // per node, n + 1 entries
+    std::vector<DirectSource> src;
+    std::vector<DirectSky> sky;
+    std::vector<DirectSurface> surf;
+    std::vector<DirectOverhang> oh;
 };
 
 // Work-surface factors: for work surface j and its node n, the factor of

@@ -1,6 +1,7 @@
 // Direct component: daylight reaching every node straight through the
 // windows (sky, ground, outside surfaces, overhangs), and the light that
 // sheer-curtain and diffusing windows scatter into the room.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -146,6 +147,16 @@ void ScatteredSky(ModelState& m) {
     }
 }
 
+// What one receiving node gets from one window, before it is merged into
+// the block's arrays.
+struct NodeParts {
+    DirectNode agg;
+    std::vector<DirectSource> src;
+    std::vector<DirectSky> sky;
+    std::vector<DirectSurface> surf;
+    std::vector<DirectOverhang> oh;
+};
+
 // The pairs of receiving surface s and window w (stage 3 geometry).
 DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     DirectBlock blk;
@@ -158,11 +169,12 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     const std::vector<int16_t>& list = m.OBST_LIST(s, w);
     const int e = m.WIN_ENCL(w);
     const int outer = m.N_ROOM_SURF + w;
-    std::vector<std::vector<DirectPair>> per_node(static_cast<size_t>(ns));
+    const float oh_factor = m.OH_TAU(w) * (2.0f - static_cast<float>(m.OH_KIND(w)));
+    std::vector<NodeParts> parts(static_cast<size_t>(ns));
     ParallelFor(static_cast<size_t>(ns), 4, [&](size_t b0, size_t e0) {
         for (size_t i = b0; i < e0; ++i) {
             const Vec3 P = m.NODE_XYZ(s, static_cast<int>(i) + 1);
-            std::vector<DirectPair>& out = per_node[i];
+            NodeParts& out = parts[i];
             for (int mm = 1; mm <= nw; ++mm) {
                 const Vec3 D = m.NODE_XYZ(w, mm) - P;
                 const float a = Dot(D, gs.W);
@@ -187,48 +199,88 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
                 }
                 if (dropped) continue;
                 const Vec3 d = D * (1.0f / r);
-                DirectPair p;
-                p.m = static_cast<uint16_t>(mm);
-                p.weight = F * tau;
+                const float weight = F * tau;
+                out.src.push_back(DirectSource{weight, mm});
                 float ci = b / r;
-                p.glaz = GLAZTRANS(m, w, ci) * m.WIN_CLEAR(w);
-                p.d = d;
+                const float glaz = GLAZTRANS(m, w, ci) * m.WIN_CLEAR(w);
                 const bool crossed = RaySees(m, P, d, 1, outer);
-                if (crossed) {
-                    int t = 0;
-                    float a1 = 0, a2 = 0;
-                    if (e > 0) t = WalkSurrounding(m, P, d, e, s, &a1, &a2);
-                    if (t > 0) {
-                        p.view = DirectPair::kSurface;
-                        p.seen = static_cast<int16_t>(t);
-                        int ia, ib;
-                        SunGridCell(m.SURF_GEOM(e, t), a1, a2, ia, ib, p.fa, p.fb);
-                        p.ia = static_cast<uint8_t>(ia);
-                        p.ib = static_cast<uint8_t>(ib);
-                    } else {
-                        p.view = DirectPair::kSky;
-                    }
-                }
+                int overhang = 0;
                 if (crossed || nobst > 0) {
                     for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
                         if (RaySees(m, P, d, m.OH_ENCL, c)) {
-                            p.overhang = static_cast<int16_t>(c);
+                            overhang = c;
                             break;
                         }
                 }
-                out.push_back(p);
+                const float wg = weight * glaz;
+                // An overhang passes part of the view and adds its own luminance.
+                const float c = overhang > 0 ? wg * oh_factor : wg;
+                if (overhang > 0) {
+                    bool merged = false;
+                    for (DirectOverhang& o : out.oh)
+                        if (o.surface == overhang) {
+                            o.c += wg;
+                            merged = true;
+                        }
+                    if (!merged) out.oh.push_back(DirectOverhang{wg, overhang});
+                }
+                if (!crossed) {
+                    out.agg.miss += c;
+                    continue;
+                }
+                int t = 0;
+                float a1 = 0, a2 = 0;
+                if (e > 0) t = WalkSurrounding(m, P, d, e, s, &a1, &a2);
+                if (t > 0) {
+                    DirectSurface sp{c, static_cast<int16_t>(t), 1, 1, 0.0f, 0.0f};
+                    int ia, ib;
+                    SunGridCell(m.SURF_GEOM(e, t), a1, a2, ia, ib, sp.fa, sp.fb);
+                    sp.ia = static_cast<uint8_t>(ia);
+                    sp.ib = static_cast<uint8_t>(ib);
+                    out.surf.push_back(sp);
+                } else if (d.z <= 0.004f) {
+                    out.agg.ground += c;
+                } else {
+                    // Sky: overcast c0 + c1 dz; clear (0.91 + 10 e^(-3 gamma)
+                    // + 0.45 cos^2 gamma) (1 - e^(-0.32 / dz)) / norm.
+                    out.agg.sky0 += c;
+                    out.agg.sky1 += c * d.z;
+                    const float cg = c * (1.0f - std::exp(-0.32f / d.z));
+                    out.agg.clear0 += cg;
+                    float* mo = out.agg.mom;
+                    mo[0] += cg * d.x * d.x;
+                    mo[1] += cg * d.x * d.y;
+                    mo[2] += cg * d.x * d.z;
+                    mo[3] += cg * d.y * d.y;
+                    mo[4] += cg * d.y * d.z;
+                    mo[5] += cg * d.z * d.z;
+                    out.sky.push_back(DirectSky{cg, d});
+                }
             }
         }
     });
-    blk.start.assign(static_cast<size_t>(ns) + 1, 0);
-    size_t total = 0;
-    for (int n = 0; n < ns; ++n) {
-        blk.start[static_cast<size_t>(n)] = static_cast<uint32_t>(total);
-        total += per_node[static_cast<size_t>(n)].size();
-    }
-    blk.start[static_cast<size_t>(ns)] = static_cast<uint32_t>(total);
-    blk.pairs.reserve(total);
-    for (auto& v : per_node) blk.pairs.insert(blk.pairs.end(), v.begin(), v.end());
+    auto flatten = [&](auto member, auto& dest, std::vector<uint32_t>& start) {
+        start.assign(static_cast<size_t>(ns) + 1, 0);
+        size_t total = 0;
+        for (int n = 0; n < ns; ++n) {
+            start[static_cast<size_t>(n)] = static_cast<uint32_t>(total);
+            total += (parts[static_cast<size_t>(n)].*member).size();
+        }
+        start[static_cast<size_t>(ns)] = static_cast<uint32_t>(total);
+        dest.reserve(total);
+        for (NodeParts& p : parts) {
+            auto& v = p.*member;
+            dest.insert(dest.end(), v.begin(), v.end());
+            v.clear();
+            v.shrink_to_fit();
+        }
+    };
+    blk.node.resize(static_cast<size_t>(ns));
+    for (int n = 0; n < ns; ++n) blk.node[static_cast<size_t>(n)] = parts[static_cast<size_t>(n)].agg;
+    flatten(&NodeParts::src, blk.src, blk.src_start);
+    flatten(&NodeParts::sky, blk.sky, blk.sky_start);
+    flatten(&NodeParts::surf, blk.surf, blk.surf_start);
+    flatten(&NodeParts::oh, blk.oh, blk.oh_start);
     return blk;
 }
 
@@ -246,40 +298,78 @@ void BuildDirectPairs(ModelState& m) {
     cache.direct_ready = true;
 }
 
-// Light of window block `blk` onto node n (index into the block's nodes).
-float BlockSum(const ModelState& m, const DirectBlock& blk, size_t n) {
+// Values of the step that every block reads.
+struct StepSky {
+    bool clear = false;
+    bool patches = false;
+    float c0 = 1, c1 = 0;  // overcast distribution (uniform: 1, 0)
+    float lz = 0;          // zenith luminance
+    float ground = 0;      // ground luminance
+    float clear_scale = 0; // zenith luminance / CLEAR_NORM
+    Vec3 sun;
+};
+
+StepSky SkyOfStep(const ModelState& m) {
+    StepSky k;
+    k.clear = m.SKY_MODEL == 2 || m.SKY_MODEL == 4;
+    k.patches = m.SKY_MODEL == 2;
+    if (m.SKY_MODEL == 3) {
+        k.c0 = 1.0f;
+        k.c1 = 0.0f;
+    } else {
+        k.c0 = m.OVC_C0;
+        k.c1 = m.OVC_C1;
+    }
+    k.lz = m.ZENITH_LUM;
+    k.ground = m.GROUND_RATIO * m.ZENITH_LUM;
+    k.clear_scale = m.CLEAR_NORM != 0.0f ? m.ZENITH_LUM / m.CLEAR_NORM : 0.0f;
+    k.sun = m.SUN_DIR;
+    return k;
+}
+
+// Light of window block `blk` onto its receiving node n (from 0).
+float BlockSum(const ModelState& m, const StepSky& k, const DirectBlock& blk, size_t n,
+               bool window_lit) {
     const int w = blk.w;
     const int e = m.WIN_ENCL(w);
-    const float fallback = e > 0 ? m.OUT_LUM(e, 1) : 0.0f;
-    const float oh_factor = m.OH_TAU(w) * (2.0f - static_cast<float>(m.OH_KIND(w)));
-    const bool patches = m.SKY_MODEL == 2;
-    const float* window_day = m.DAY_NODE.Row(w);
+    const DirectNode& a = blk.node[n];
     float T = 0.0f;
-    for (uint32_t i = blk.start[n]; i < blk.start[n + 1]; ++i) {
-        const DirectPair& p = blk.pairs[i];
-        float L;
-        switch (p.view) {
-            case DirectPair::kSky:
-                L = SkyLuminance(m, p.d);
-                break;
-            case DirectPair::kSurface: {
-                L = m.OUT_LUM(e, p.seen);
-                if (patches && m.OUT_SUNLIT(e, p.seen)) {
-                    const float sun = m.OUT_SUN(e, p.seen);
-                    const int c = OutsideSurfaceNumber(m, e, p.seen);
-                    const float shade = L - sun;
-                    const float full = L + m.OUT_SUN_RATIO(c) * sun;
-                    L = shade + SunGridValue(m, c, p.ia, p.ib, p.fa, p.fb) * (full - shade);
-                }
-                break;
-            }
-            default:
-                L = fallback;
-                break;
-        }
-        if (p.overhang > 0) L = L * oh_factor + m.OUT_LUM(m.OH_ENCL, p.overhang);
-        T += (p.glaz * L + window_day[p.m]) * p.weight;
+    if (window_lit) {
+        const float* window_day = m.DAY_NODE.Row(w);
+        for (uint32_t i = blk.src_start[n]; i < blk.src_start[n + 1]; ++i)
+            T += blk.src[i].weight * window_day[blk.src[i].m];
     }
+    T += a.ground * k.ground;
+    T += a.miss * (e > 0 ? m.OUT_LUM(e, 1) : 0.0f);
+    if (!k.clear) {
+        T += (a.sky0 * k.c0 + a.sky1 * k.c1) * k.lz;
+    } else {
+        const Vec3& S = k.sun;
+        const float* mo = a.mom;
+        const float quad = mo[0] * S.x * S.x + mo[3] * S.y * S.y + mo[5] * S.z * S.z +
+                           2.0f * (mo[1] * S.x * S.y + mo[2] * S.x * S.z + mo[4] * S.y * S.z);
+        float peak = 0.0f;
+        for (uint32_t i = blk.sky_start[n]; i < blk.sky_start[n + 1]; ++i) {
+            const DirectSky& p = blk.sky[i];
+            const float cg = std::clamp(Dot(p.d, S), -1.0f, 1.0f);
+            peak += p.cg * std::exp(-3.0f * std::acos(cg));
+        }
+        T += (0.91f * a.clear0 + 10.0f * peak + 0.45f * quad) * k.clear_scale;
+    }
+    for (uint32_t i = blk.surf_start[n]; i < blk.surf_start[n + 1]; ++i) {
+        const DirectSurface& p = blk.surf[i];
+        float L = m.OUT_LUM(e, p.seen);
+        if (k.patches && m.OUT_SUNLIT(e, p.seen)) {
+            const float sun = m.OUT_SUN(e, p.seen);
+            const int c = OutsideSurfaceNumber(m, e, p.seen);
+            const float shade = L - sun;
+            const float full = L + m.OUT_SUN_RATIO(c) * sun;
+            L = shade + SunGridValue(m, c, p.ia, p.ib, p.fa, p.fb) * (full - shade);
+        }
+        T += p.c * L;
+    }
+    for (uint32_t i = blk.oh_start[n]; i < blk.oh_start[n + 1]; ++i)
+        T += blk.oh[i].c * m.OUT_LUM(m.OH_ENCL, blk.oh[i].surface);
     return T;
 }
 
@@ -293,16 +383,27 @@ void ThroughWindows(ModelState& m) {
     // Blocks of each receiving surface, in order.
     std::vector<std::vector<const DirectBlock*>> by_surface(static_cast<size_t>(m.N_ROOM_SURF) + 1);
     for (const DirectBlock& b : blocks) by_surface[static_cast<size_t>(b.s)].push_back(&b);
+    const StepSky sky = SkyOfStep(m);
+    // Windows whose nodes send light of their own (scattered or reflected sun).
+    std::vector<char> lit(static_cast<size_t>(m.N_WINDOWS) + 1, 0);
+    auto window_lit = [&](int w) {
+        for (int n = 1; n <= m.N_NODES(w); ++n)
+            if (m.DAY_NODE(w, n) != 0.0f) return true;
+        return false;
+    };
+    for (int w = 1; w <= m.N_WINDOWS; ++w) lit[static_cast<size_t>(w)] = window_lit(w);
     auto receive = [&](int s, size_t n) {
         const float rho = m.SURF_REFL(1, s);
         for (const DirectBlock* b : by_surface[static_cast<size_t>(s)])
-            m.DAY_NODE(s, static_cast<int>(n) + 1) += rho * inv_pi * BlockSum(m, *b, n);
+            m.DAY_NODE(s, static_cast<int>(n) + 1) +=
+                rho * inv_pi * BlockSum(m, sky, *b, n, lit[static_cast<size_t>(b->w)] != 0);
     };
     for (int s = 1; s <= m.N_WINDOWS && s <= m.N_ROOM_SURF; ++s) {
         if (by_surface[static_cast<size_t>(s)].empty()) continue;
         ParallelFor(static_cast<size_t>(m.N_NODES(s)), 8, [&](size_t b, size_t e) {
             for (size_t n = b; n < e; ++n) receive(s, n);
         });
+        lit[static_cast<size_t>(s)] = window_lit(s);
     }
     // Every other receiving node, all at once.
     std::vector<std::pair<int, int>> items;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -30,14 +31,21 @@ int DefaultThreads() {
     return n;
 }
 
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // One loop in progress: chunks are taken from `next` by every participant.
 struct Job {
     const std::function<void(size_t, size_t)>* body = nullptr;
     size_t n = 0;
     size_t chunk = 1;
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> done{0};  // chunks finished
     size_t chunks = 0;
+    int helpers = 0;  // workers with an index below this take part
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
     std::mutex error_mutex;
     std::exception_ptr error;
 
@@ -58,6 +66,8 @@ struct Job {
     }
 };
 
+// Workers wait for a new loop by spinning for a short while (loops follow
+// each other closely within a time step), then by sleeping.
 class Pool {
 public:
     static Pool& Get() {
@@ -66,21 +76,21 @@ public:
     }
 
     void Run(Job& job, int threads) {
-        std::unique_lock<std::mutex> run_lock(run_mutex_);  // one loop at a time
+        std::lock_guard<std::mutex> run_lock(run_mutex_);  // one loop at a time
         Grow(threads - 1);
-        {
+        job.helpers = threads - 1;
+        job_.store(&job);
+        generation_.fetch_add(1);
+        if (sleeping_.load() > 0) {
             std::lock_guard<std::mutex> lock(mutex_);
-            job_ = &job;
-            wanted_ = threads - 1;
-            ++generation_;
+            cv_.notify_all();
         }
-        cv_.notify_all();
         t_inside_loop = true;
         job.Run();
         t_inside_loop = false;
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_cv_.wait(lock, [&] { return active_ == 0 && job.done.load() == job.chunks; });
-        job_ = nullptr;
+        while (job.done.load(std::memory_order_acquire) != job.chunks) CpuRelax();
+        job_.store(nullptr);
+        while (active_.load() != 0) CpuRelax();
     }
 
 private:
@@ -93,34 +103,38 @@ private:
 
     void Worker(int index) {
         t_inside_loop = true;
-        unsigned long seen = 0;
+        unsigned long seen = generation_.load();
         for (;;) {
-            Job* job;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                cv_.wait(lock, [&] { return generation_ != seen; });
-                seen = generation_;
-                if (job_ == nullptr || index >= wanted_) continue;
-                job = job_;
-                ++active_;
-            }
-            job->Run();
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                --active_;
-            }
-            done_cv_.notify_all();
+            WaitForNew(seen);
+            seen = generation_.load();
+            active_.fetch_add(1);
+            Job* job = job_.load();
+            if (job != nullptr && index < job->helpers) job->Run();
+            active_.fetch_sub(1);
         }
+    }
+
+    void WaitForNew(unsigned long seen) {
+        using Clock = std::chrono::steady_clock;
+        const auto until = Clock::now() + std::chrono::microseconds(300);
+        for (unsigned spins = 0;; ++spins) {
+            if (generation_.load(std::memory_order_acquire) != seen) return;
+            CpuRelax();
+            if ((spins & 255u) == 255u && Clock::now() > until) break;
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        sleeping_.fetch_add(1);
+        cv_.wait(lock, [&] { return generation_.load() != seen; });
+        sleeping_.fetch_sub(1);
     }
 
     std::mutex run_mutex_;
     std::mutex mutex_;
     std::condition_variable cv_;
-    std::condition_variable done_cv_;
-    Job* job_ = nullptr;
-    int wanted_ = 0;
-    int active_ = 0;
-    unsigned long generation_ = 0;
+    std::atomic<Job*> job_{nullptr};
+    std::atomic<unsigned long> generation_{0};
+    std::atomic<int> active_{0};
+    std::atomic<int> sleeping_{0};
     size_t workers_ = 0;
 };
 

@@ -117,14 +117,38 @@ void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
     if (!ok) Stop("102");
 }
 
-// Dot product with a fixed summation order (eight partial sums).
-float RowDot(const float* a, const float* b, int n) {
-    float acc[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+// Dot product with a fixed summation order (eight partial sums, the same on
+// every machine); the AVX build of the same code only runs it faster.
+typedef float Float8 __attribute__((vector_size(32)));
+
+template <int kDummy>
+inline float RowDotImpl(const float* a, const float* b, int n) {
+    Float8 acc = {0, 0, 0, 0, 0, 0, 0, 0};
     int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int k = 0; k < 8; ++k) acc[k] += a[i + k] * b[i + k];
+    for (; i + 8 <= n; i += 8) {
+        Float8 x, y;
+        __builtin_memcpy(&x, a + i, sizeof x);
+        __builtin_memcpy(&y, b + i, sizeof y);
+        acc += x * y;
+    }
     for (int k = 0; i < n; ++i, ++k) acc[k] += a[i] * b[i];
     return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
+}
+
+float RowDotPlain(const float* a, const float* b, int n) { return RowDotImpl<0>(a, b, n); }
+
+#if defined(__x86_64__)
+__attribute__((target("avx"))) float RowDotAvx(const float* a, const float* b, int n) {
+    return RowDotImpl<1>(a, b, n);
+}
+#endif
+
+float RowDot(const float* a, const float* b, int n) {
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) return RowDotAvx(a, b, n);
+#endif
+    return RowDotPlain(a, b, n);
 }
 
 }  // namespace
