@@ -1,6 +1,7 @@
 // A drive set for tests: the root "/" and a drive "x" that cannot be read
 // until `readable` is set; selecting "x" enters its directory.
 #pragma once
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@ class FAKE_DRIVES : public FILE_DRIVES {
 public:
     explicit FAKE_DRIVES(std::string x_directory) : x_directory_(std::move(x_directory)) {}
     bool readable = false;
+    std::function<void()> on_select;  // called first on every selection of "x"
 
     std::vector<DRIVE_ENTRY> Drives() override {
         return {{"/", DRIVE_HARD}, {"x", DRIVE_REMOVABLE}};
@@ -22,7 +24,9 @@ public:
             current_ = 0;
             return true;
         }
-        if (drive != 1 || !readable) return false;
+        if (drive != 1) return false;
+        if (on_select) on_select();
+        if (!readable) return false;
         if (current_ == 0) root_directory_ = mv::CurrentDirectory();
         if (::chdir(x_directory_.c_str()) != 0) return false;
         current_ = 1;

@@ -1,0 +1,234 @@
+#include "shell/core/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/testing.h"
+#include "shell/core/message_boxes.h"
+
+namespace {
+
+const char* const kResources = R"(
+UIW_WINDOW DLG_TEST size=60,14 text="Test" advanced=AF_MODAL|AF_KEEP_OBJECT {
+  UIW_BORDER -
+  UIW_TITLE - text="Test"
+  UIW_INTEGER RD_COUNT at=1,0,8,1
+  UIW_BIGNUM RD_WIDTH at=1,1,10,1
+  UIW_STRING RD_NAME at=1,2,10,1
+  UIW_COMBO_BOX LIST_NUM at=1,3,10,4 {
+    UIW_BUTTON - text="zero" value=0
+    UIW_BUTTON - text="one" value=1
+    UIW_BUTTON - text="two" value=2
+  }
+  UIW_COMBO_BOX LIST_EMPTY at=1,4,10,4 {
+  }
+  UIW_GROUP GRP at=20,0,20,5 text="Mode" {
+    UIW_BUTTON R_A at=1,0,15,1 kind=radio text="A"
+    UIW_BUTTON R_B at=1,1,15,1 kind=radio text="B"
+    UIW_BUTTON R_C at=1,2,15,1 kind=radio text="C"
+  }
+  UIW_BUTTON CHK at=1,6,14,1 kind=check text="Check"
+  UIW_BUTTON - at=6,8,10,1 text="&OK" value=11000
+  UIW_BUTTON - at=24,8,10,1 text="&Cancel" value=11001
+}
+)";
+
+// An owner that records the events it is handed and, like the main window,
+// takes a shown dialog off the screen on its completion event.
+class OWNER_WINDOW : public UIW_WINDOW {
+public:
+    OWNER_WINDOW() : UIW_WINDOW(0, 0, 80, 24) {}
+    int HandleEvent(const UI_EVENT& event) override {
+        if (event.type >= 11000) {
+            received.push_back(event.type);
+            if (dialog && UI_KIT::screen_manager->IsShown(dialog))
+                UI_KIT::screen_manager->RemoveChild(dialog);
+            return event.type;
+        }
+        return UIW_WINDOW::HandleEvent(event);
+    }
+    std::vector<int> received;
+    UI_WINDOW_OBJECT* dialog = nullptr;
+};
+
+// The dialog pattern: OK sends completion_event to the owner, Cancel closes.
+class TEST_DIALOG : public MV_DIALOG {
+public:
+    explicit TEST_DIALOG(UI_WINDOW_OBJECT* owner) : MV_DIALOG(owner, "DLG_TEST") {}
+    int HandleEvent(const UI_EVENT& event) override {
+        if (event.type == DIALOG_OK) return SendCompletionEvent();
+        if (event.type == DIALOG_CANCEL) {
+            UI_KIT::Post(EVENT_CLOSE);
+            return event.type;
+        }
+        return MV_DIALOG::HandleEvent(event);
+    }
+};
+
+// A combo box that counts the events handed to it.
+class COUNTING_COMBO : public UIW_COMBO_BOX {
+public:
+    COUNTING_COMBO() : UIW_COMBO_BOX(1, 1, 10, 3) {}
+    int HandleEvent(const UI_EVENT& event) override {
+        events.push_back(event.type);
+        return UIW_COMBO_BOX::HandleEvent(event);
+    }
+    std::vector<int> events;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest() : kit(kResources) {
+        owner = new OWNER_WINDOW;
+        kit.screen->InsertChild(owner);
+        dialog = new TEST_DIALOG(owner);
+        owner->dialog = dialog;
+        kit.Pump();
+    }
+    ~DialogTest() override {
+        if (!kit.screen->IsShown(dialog)) delete dialog;
+    }
+    void Show() {
+        dialog->completion_event = 14008;
+        kit.screen->InsertChild(dialog);
+        kit.Pump();
+    }
+    UI_TEST_KIT kit;
+    OWNER_WINDOW* owner;
+    TEST_DIALOG* dialog;
+};
+
+TEST_F(DialogTest, ConstructionFromResourceAndByCode) {
+    EXPECT_TRUE(dialog->LoadedFromStorage());
+    EXPECT_EQ(dialog->completion_event, 0);
+    EXPECT_EQ(dialog->dialog_flags, 0);
+    EXPECT_EQ(dialog->owner, owner);
+    MV_DIALOG coded(owner, 3, 2, 40, 8);
+    EXPECT_EQ(coded.owner, owner);
+    EXPECT_EQ(coded.relative.left, 3);
+    EXPECT_EQ(coded.relative.top, 2);
+    EXPECT_EQ(coded.relative.width, 40);
+    EXPECT_EQ(coded.relative.height, 8);
+    EXPECT_EQ(coded.flags, OF_NO_FLAGS);
+    EXPECT_EQ(coded.help_context, 0);
+}
+
+TEST_F(DialogTest, EscClosesWithoutCompletionAndOkSendsIt) {
+    Show();
+    ASSERT_TRUE(kit.screen->IsShown(dialog));
+    kit.Key(KEY_ESC);
+    kit.Pump();
+    EXPECT_FALSE(kit.screen->IsShown(dialog));
+    EXPECT_TRUE(owner->received.empty());
+
+    Show();
+    kit.Post(DIALOG_CANCEL);
+    kit.Pump();
+    EXPECT_FALSE(kit.screen->IsShown(dialog));
+    EXPECT_TRUE(owner->received.empty());
+
+    Show();
+    kit.Post(DIALOG_OK);
+    kit.Pump();
+    EXPECT_EQ(owner->received, std::vector<int>({14008}));
+    EXPECT_FALSE(kit.screen->IsShown(dialog));
+}
+
+TEST_F(DialogTest, NumberFieldsAndMissingControls) {
+    int16_t count = 42;
+    EXPECT_NE(GetIntegerField(dialog, &count, "RD_COUNT"), nullptr);
+    EXPECT_EQ(count, 0);
+    const int16_t set = -1234;
+    SetIntegerField(dialog, &set, "RD_COUNT");
+    EXPECT_NE(GetIntegerField(dialog, &count, "RD_COUNT"), nullptr);
+    EXPECT_EQ(count, -1234);
+
+    const float width = 3.25f;
+    SetRealField(dialog, &width, "RD_WIDTH");
+    float read = 0;
+    GetRealField(dialog, &read, "RD_WIDTH");
+    EXPECT_FLOAT_EQ(read, 3.25f);
+
+    // A missing control, or one of another class, leaves every value unchanged.
+    int16_t i = 7;
+    float f = 1.5f;
+    uint16_t u = 9;
+    EXPECT_EQ(GetIntegerField(dialog, &i, "NO_SUCH"), nullptr);
+    EXPECT_EQ(GetIntegerField(dialog, &i, "RD_NAME"), nullptr);
+    GetRealField(dialog, &f, "NO_SUCH");
+    GetListIndex(dialog, &u, "NO_SUCH");
+    const char* const none[] = {"NO_A", "NO_B", nullptr};
+    GetRadioIndex(dialog, &u, none);
+    SetIntegerField(dialog, &i, "NO_SUCH");
+    SetRealField(dialog, &f, "NO_SUCH");
+    SetListIndex(dialog, &u, "NO_SUCH");
+    SetCheckBox(dialog, &u, "NO_SUCH");
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(u, 9);
+    EXPECT_EQ(IsCheckBoxSelected(dialog, "NO_SUCH"), 0);
+}
+
+TEST_F(DialogTest, ListIndexes) {
+    uint16_t index = 5;
+    GetListIndex(dialog, &index, "LIST_EMPTY");  // no current item
+    EXPECT_EQ(index, 5);
+    const uint16_t two = 2;
+    SetListIndex(dialog, &two, "LIST_NUM");
+    GetListIndex(dialog, &index, "LIST_NUM");
+    EXPECT_EQ(index, 2);
+
+    auto* combo = new COUNTING_COMBO;
+    combo->string_id = "COUNTED";
+    for (const char* t : {"a", "b"}) combo->Add(new UIW_BUTTON(0, 0, 8, t));
+    MV_DIALOG coded(owner, 0, 0, 30, 6);
+    coded.Add(combo);
+    const uint16_t past = 2;
+    SetListIndex(&coded, &past, "COUNTED");  // past the end: nothing, no event
+    EXPECT_TRUE(combo->events.empty());
+    const uint16_t one = 1;
+    SetListIndex(&coded, &one, "COUNTED");
+    EXPECT_EQ(combo->CurrentIndex(), 1);
+    EXPECT_EQ(combo->events, std::vector<int>({EVENT_CREATE, EVENT_REDISPLAY}));
+}
+
+TEST_F(DialogTest, RadioButtonsAndCheckBoxes) {
+    const char* const ids[] = {"R_MISSING", "R_C", "R_B", "R_A", nullptr};
+    uint16_t index = 77;
+    for (const char* id : {"R_A", "R_B", "R_C"}) dialog->Find(id)->status &= ~OS_SELECTED;
+    GetRadioIndex(dialog, &index, ids);  // none selected
+    EXPECT_EQ(index, 77);
+    dialog->Find("R_B")->status |= OS_SELECTED;
+    dialog->Find("R_C")->status |= OS_SELECTED;
+    GetRadioIndex(dialog, &index, ids);  // two: the first in array order
+    EXPECT_EQ(index, 1);
+
+    struct Case {
+        uint16_t value;
+        int selected;
+    } cases[] = {{1, 1}, {0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0xFFFF, 1}};
+    for (const Case& c : cases) {
+        SetCheckBox(dialog, &c.value, "CHK");
+        EXPECT_EQ(IsCheckBoxSelected(dialog, "CHK"), c.selected) << c.value;
+    }
+}
+
+TEST_F(DialogTest, MessageBoxesUseTheirCaptions) {
+    ShowErrorBox("bad");
+    ShowWarningBox("careful");
+    ShowMessageBox("go system called", "Message");
+    ShowFileErrorBox(-1, "Cannot open file x.in");
+    ShowErrorBox(std::string(2000, 'x'));
+    const auto& m = kit.Messages();
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_EQ(m[0].title, "Error");
+    EXPECT_EQ(m[0].text, "bad");
+    EXPECT_EQ(m[1].title, "Warning");
+    EXPECT_EQ(m[2].title, "Message");
+    EXPECT_EQ(m[2].text, "go system called");
+    EXPECT_EQ(m[3].title, "File Error");
+    EXPECT_EQ(m[3].text, "Cannot open file x.in (no. -1)");
+    EXPECT_EQ(m[4].text.size(), 1023u);
+    EXPECT_EQ(FileErrorText(3, "%s %d"), "%s %d (no. 3)");
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include "shell/core/file_dialog.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/paths.h"
+#include "common/textfile.h"
+#include "kit/testing.h"
+#include "shell/core/fake_drives.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const FILE_FILTER_RECORD kDxfFilters[] = {{"3D-DXF (*.dxf)", "*.dxf"}, {"", ""}};
+constexpr int kToggle = 14101;
+constexpr int kOptionEvent = 15206;
+
+// Records what the dialog sends and takes it off the screen on its toggle.
+class OWNER_WINDOW : public UIW_WINDOW {
+public:
+    OWNER_WINDOW() : UIW_WINDOW(0, 0, 80, 24) {}
+    int HandleEvent(const UI_EVENT& event) override {
+        if (event.type == kToggle || event.type == kOptionEvent) {
+            received.push_back(event.type);
+            if (event.type == kToggle && dialog) {
+                selected.push_back(dialog->GetSelectedPath());
+                UI_KIT::screen_manager->RemoveChild(dialog);
+            }
+            return event.type;
+        }
+        return UIW_WINDOW::HandleEvent(event);
+    }
+    std::vector<int> received;
+    Names selected;
+    DIRECTORY_SERVICE* dialog = nullptr;
+};
+
+Names ItemTexts(UIW_VT_LIST* list) {
+    Names out;
+    for (int i = 0; i < list->Count(); ++i) out.push_back(list->Item(i)->Text());
+    return out;
+}
+
+int IndexOfText(UIW_VT_LIST* list, const std::string& text) {
+    for (int i = 0; i < list->Count(); ++i)
+        if (list->Item(i)->Text() == text) return i;
+    return -1;
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_cwd_ = mv::CurrentDirectory();
+        root_ = fs::temp_directory_path() /
+                ("mv_filedlg_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        for (const char* d : {"Sub", "other", "Sub/inner"}) fs::create_directories(root_ / d);
+        for (const char* f : {"b.DXF", "a.dxf", "notes.txt", "NOEXT", "Sub/in.dxf"})
+            ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
+        ASSERT_EQ(::chdir(root_.c_str()), 0);
+        kit_ = std::make_unique<UI_TEST_KIT>("help 4 DXF_HELP title=\"DXF import\" {\n  Import.\n}\n");
+        owner_ = new OWNER_WINDOW;
+        kit_->screen->InsertChild(owner_);
+        kit_->Pump();
+    }
+    void TearDown() override {
+        DestroyDialog();
+        kit_.reset();
+        SetFileDrives(nullptr);
+        EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
+        fs::remove_all(root_);
+    }
+    void DestroyDialog() {
+        if (dialog_ && kit_->screen->IsShown(dialog_)) kit_->screen->RemoveChild(dialog_);
+        delete dialog_;
+        dialog_ = nullptr;
+    }
+    void Create(uint16_t flags) {
+        dialog_ = new OPTIONS_DIRECTORY_SERVICE(owner_, kDxfFilters, "Import DXF File", flags,
+                                                kOptionEvent);
+        owner_->dialog = dialog_;
+    }
+    void Show() {
+        dialog_->completion_event = kToggle;
+        kit_->screen->InsertChild(dialog_);
+        kit_->Pump();
+    }
+    std::string Root() const { return root_.string(); }
+
+    fs::path root_;
+    std::string saved_cwd_;
+    std::unique_ptr<UI_TEST_KIT> kit_;
+    OWNER_WINDOW* owner_ = nullptr;
+    OPTIONS_DIRECTORY_SERVICE* dialog_ = nullptr;
+};
+
+TEST_F(FileDialogTest, ShowsFiltersListsAndFields) {
+    Create(FILE_NO_WILDCARDS | FILE_MUST_EXIST);
+    EXPECT_EQ(dialog_->advanced_flags & 0x150, 0x150);
+    EXPECT_EQ(dialog_->dialog_flags, FILE_NO_WILDCARDS | FILE_MUST_EXIST);
+    Show();
+    EXPECT_EQ(dialog_->Title(), "Import DXF File");
+    EXPECT_EQ(ItemTexts(dialog_->filter_list), Names({"3D-DXF (*.dxf)", "All files (*.*)"}));
+    EXPECT_EQ(dialog_->filter_list->Text(), "3D-DXF (*.dxf)");
+    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"a.dxf", "b.DXF"}));
+    EXPECT_EQ(ItemTexts(dialog_->drive_list), Names({"/"}));
+    EXPECT_EQ(dialog_->drive_list->Item(0)->number_id, 10100);
+    EXPECT_EQ(dialog_->drive_list->Item(0)->image, "hardDrive");
+    EXPECT_EQ(dialog_->name_field->Text(), "*.dxf");
+    EXPECT_EQ(dialog_->directory_field->Text(), Root());
+    Names dirs = ItemTexts(dialog_->directory_list);
+    ASSERT_GE(dirs.size(), 3u);
+    EXPECT_EQ(dirs.front(), "/");
+    EXPECT_EQ(Names(dirs.end() - 2, dirs.end()), Names({"Sub", "other"}));
+    UI_WINDOW_OBJECT* here = dialog_->directory_list->Item(static_cast<int>(dirs.size()) - 3);
+    EXPECT_EQ(here->image, "currentDirectory");
+    EXPECT_TRUE(here->IsSelected());
+    EXPECT_EQ(dialog_->directory_list->CurrentItem(), here);
+    ASSERT_NE(dialog_->OptionsButton(), nullptr);
+    EXPECT_TRUE(kit_->ScreenHas("Filename:"));
+    EXPECT_TRUE(kit_->ScreenHas("O&ptions...") || kit_->ScreenHas("Options..."));
+
+    // Without filters and title: only "All files (*.*)" and "select a file".
+    DIRECTORY_SERVICE plain(owner_, nullptr, nullptr, 0);
+    EXPECT_EQ(ItemTexts(plain.filter_list), Names({"All files (*.*)"}));
+    EXPECT_EQ(plain.Title(), "select a file");
+    EXPECT_EQ(ItemTexts(plain.file_list), Names({"a.dxf", "b.DXF", "notes.txt"}));
+}
+
+TEST_F(FileDialogTest, ChoosingFilterDirectoriesAndFile) {
+    Create(FILE_NO_WILDCARDS | FILE_MUST_EXIST);
+    Show();
+    dialog_->filter_list->Pick(1);
+    kit_->Pump();
+    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"a.dxf", "b.DXF", "notes.txt"}));
+    EXPECT_EQ(dialog_->name_field->Text(), "*.*");
+
+    dialog_->directory_list->Pick(IndexOfText(dialog_->directory_list, "Sub"));
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Sub");
+    EXPECT_EQ(dialog_->directory_field->Text(), Root() + "/Sub");
+    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"in.dxf"}));
+    EXPECT_EQ(dialog_->name_field->Text(), "*.*");  // the pattern of the filter chosen
+
+    // A path component enters the path up to it.
+    Names dirs = ItemTexts(dialog_->directory_list);
+    dialog_->directory_list->Pick(static_cast<int>(dirs.size()) - 3);  // the parent of Sub
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root());
+    dialog_->directory_list->Pick(0);
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), "/");
+    EXPECT_EQ(dialog_->directory_field->Text(), "/");
+    UI_EVENT back(FILE_DIALOG_DIRECTORY);
+    back.text = Root() + "/Sub";
+    kit_->Post(back);
+    kit_->Pump();
+
+    dialog_->file_list->Pick(0);
+    kit_->Pump();
+    EXPECT_EQ(owner_->received, std::vector<int>({kToggle}));
+    EXPECT_EQ(owner_->selected, Names({Root() + "/Sub/in.dxf"}));
+    EXPECT_FALSE(kit_->screen->IsShown(dialog_));
+    // The directory browsed stays the process's after the dialog is gone.
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Sub");
+}
+
+TEST_F(FileDialogTest, ValidationKeepsTheDialogOpen) {
+    Create(FILE_NO_WILDCARDS | FILE_MUST_EXIST);
+    Show();
+    struct Case {
+        const char* name;
+        const char* message;  // null: accepted
+    } cases[] = {
+        {"*.dxf", "No wildcards allowed in filename."},
+        {"a?.dxf", "No wildcards allowed in filename."},
+        {"missing.dxf", "You have to select an existing file."},
+        {"Sub", "You have to select an existing file."},
+        {"a.dxf", nullptr},
+    };
+    for (const Case& c : cases) {
+        kit_->ClearMessages();
+        dialog_->name_field->SetText(c.name);
+        kit_->Post(FILE_DIALOG_OK);
+        kit_->Pump();
+        if (c.message) {
+            ASSERT_NE(kit_->LastMessage(), nullptr) << c.name;
+            EXPECT_EQ(kit_->LastMessage()->title, "Error");
+            EXPECT_EQ(kit_->LastMessage()->text, c.message);
+            EXPECT_TRUE(kit_->screen->IsShown(dialog_));
+            EXPECT_TRUE(owner_->received.empty());
+        } else {
+            EXPECT_EQ(kit_->LastMessage(), nullptr);
+            EXPECT_EQ(owner_->received, std::vector<int>({kToggle}));
+        }
+    }
+    // Names of any length, and GetSelectedPath without a limit.
+    std::string long_name = std::string(200, 'n') + ".dxf";
+    ASSERT_TRUE(mv::WriteFileAtomic(Root() + "/" + long_name, "x"));
+    Show();
+    dialog_->name_field->SetText(long_name);
+    EXPECT_EQ(dialog_->GetSelectedPath(), Root() + "/" + long_name);
+    kit_->Post(FILE_DIALOG_OK);
+    kit_->Pump();
+    EXPECT_EQ(owner_->selected.back(), Root() + "/" + long_name);
+}
+
+TEST_F(FileDialogTest, EscCancelOptionsAndHelp) {
+    Create(0);
+    dialog_->help_context = 4;
+    Show();
+    kit_->Key(KEY_ESC);
+    kit_->Pump();
+    EXPECT_FALSE(kit_->screen->IsShown(dialog_));
+    Show();
+    kit_->Post(FILE_DIALOG_CANCEL);
+    kit_->Pump();
+    EXPECT_FALSE(kit_->screen->IsShown(dialog_));
+    EXPECT_TRUE(owner_->received.empty());
+    Show();
+    dialog_->OptionsButton()->Press();
+    kit_->Pump();
+    EXPECT_EQ(owner_->received, std::vector<int>({kOptionEvent}));
+    // Without validation flags a wildcard name is sent as it is.
+    kit_->Post(FILE_DIALOG_OK);
+    kit_->Pump();
+    EXPECT_EQ(owner_->selected, Names({Root() + "/*.dxf"}));
+    Show();
+    kit_->Post(FILE_DIALOG_HELP);
+    kit_->Pump();
+    EXPECT_EQ(kit_->HelpShown(), std::vector<int>({4}));
+}
+
+TEST_F(FileDialogTest, FailingDriveShowsDriveErrorWindow) {
+    FAKE_DRIVES drives(Root() + "/other");
+    SetFileDrives(&drives);
+    Create(0);
+    Show();
+    ASSERT_EQ(ItemTexts(dialog_->drive_list), Names({"/", "x"}));
+    EXPECT_EQ(dialog_->drive_list->Item(1)->image, "softDrive");
+    std::string during_retry;
+    drives.on_select = [&] { during_retry = kit_->Screen(); };
+    // Retry fails (the drive is still unreadable), then Cancel.
+    dialog_->drive_list->Pick(1);
+    kit_->Post(DRIVE_ERROR_RETRY);
+    kit_->Post(DRIVE_ERROR_CANCEL);
+    kit_->Pump();
+    EXPECT_NE(during_retry.find("Drive Error"), std::string::npos) << during_retry;
+    EXPECT_NE(during_retry.find("The specified drive \"x\" cannot be read."), std::string::npos);
+    EXPECT_NE(during_retry.find("Retry"), std::string::npos);
+    EXPECT_EQ(dialog_->drive_list->CurrentIndex(), 0);
+    EXPECT_EQ(dialog_->drive_list->Text(), "/");
+    EXPECT_EQ(dialog_->Browser().Drive(), 0);
+    EXPECT_EQ(mv::CurrentDirectory(), Root());
+    EXPECT_FALSE(kit_->ScreenHas("Drive Error"));
+
+    // The disk goes in: Retry completes the change.
+    int calls = 0;
+    drives.on_select = [&] { drives.readable = ++calls > 1; };
+    dialog_->drive_list->Pick(1);
+    kit_->Post(DRIVE_ERROR_RETRY);
+    kit_->Pump();
+    EXPECT_EQ(dialog_->Browser().Drive(), 1);
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/other");
+    EXPECT_EQ(dialog_->directory_field->Text(), Root() + "/other");
+    EXPECT_TRUE(ItemTexts(dialog_->file_list).empty());
+    // Destroyed while the drives are still there: back to drive "/" and the start.
+    DestroyDialog();
+    EXPECT_EQ(drives.CurrentDrive(), 0);
+    EXPECT_EQ(mv::CurrentDirectory(), Root());
+}
+
+TEST_F(FileDialogTest, DestructorReturnsToTheDirectoryOfCreation) {
+    fs::create_directories(root_ / "made");
+    ASSERT_EQ(::chdir((root_ / "made").c_str()), 0);
+    {
+        DIRECTORY_SERVICE browsing(owner_, kDxfFilters, "t", 0);
+        UI_EVENT go(FILE_DIALOG_DIRECTORY);
+        go.text = Root() + "/Sub";
+        browsing.HandleEvent(go);
+        EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Sub");
+    }
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/made");
+    {
+        DIRECTORY_SERVICE browsing(owner_, kDxfFilters, "t", 0);
+        ASSERT_EQ(::chdir((root_ / "other").c_str()), 0);
+        fs::remove(root_ / "made");
+    }
+    // The directory of creation is gone: the current directory stays.
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/other");
+}
+
+}  // namespace
