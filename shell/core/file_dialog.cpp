@@ -61,11 +61,13 @@ void DIRECTORY_SERVICE::Build(const char* title, int option_event) {
     Add(name_field);
     file_list = new UIW_VT_LIST(2, 2, 23, 5);
     file_list->string_id = FILE_LIST_ID;
+    file_list->Add(new UIW_SCROLL_BAR);
     Add(file_list);
     Add(new UIW_PROMPT(2, 7, "List of Filters:"));
     const int filter_rows = std::min<int>(static_cast<int>(browser_.Filters().size()), 4);
     filter_list = new UIW_COMBO_BOX(2, 8, 28, filter_rows);
     filter_list->string_id = FILTER_LIST_ID;
+    if (browser_.Filters().size() > 4) filter_list->Add(new UIW_SCROLL_BAR);
     Add(filter_list);
 
     Add(new UIW_PROMPT(27, 0, "Directory:"));
@@ -74,10 +76,12 @@ void DIRECTORY_SERVICE::Build(const char* title, int option_event) {
     Add(directory_field);
     directory_list = new UIW_VT_LIST(27, 2, 24, 5);
     directory_list->string_id = DIRECTORY_LIST_ID;
+    directory_list->Add(new UIW_SCROLL_BAR);
     Add(directory_list);
     Add(new UIW_PROMPT(32, 7, "List of Drives:"));
     drive_list = new UIW_COMBO_BOX(32, 8, 19, 4);
     drive_list->string_id = DRIVE_LIST_ID;
+    drive_list->Add(new UIW_SCROLL_BAR);
     Add(drive_list);
 
     ok_button = new UIW_BUTTON(54, 1, 13, "&Ok", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, FILE_DIALOG_OK);
