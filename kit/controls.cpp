@@ -91,9 +91,11 @@ void UIW_STRING::SetText(const std::string& text) {
 int UIW_STRING::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_BECOME_CURRENT) {
         cursor = text_.size();
+        replace_on_type = ReplacesOnFocus();
         return event.type;
     }
     if (event.type == EVENT_MOUSE) {
+        replace_on_type = false;
         int pos = event.x - true_region.left + static_cast<int>(scroll_);
         cursor = static_cast<size_t>(std::clamp(pos, 0, static_cast<int>(text_.size())));
         return event.type;
@@ -114,6 +116,8 @@ int UIW_STRING::HandleEvent(const UI_EVENT& event) {
     }
     if (flags & OF_VIEW_ONLY) return S_UNKNOWN;
     cursor = std::min(cursor, text_.size());
+    bool replace = replace_on_type;
+    replace_on_type = false;
     switch (raw) {
         case KEY_LEFT: if (cursor > 0) --cursor; return EVENT_KEY;
         case KEY_RIGHT: if (cursor < text_.size()) ++cursor; return EVENT_KEY;
@@ -131,6 +135,10 @@ int UIW_STRING::HandleEvent(const UI_EVENT& event) {
     if (IsPrintable(raw) && raw != KEY_TAB) {
         char c = static_cast<char>(raw & 0xFF);
         if (!Accepts(c)) return EVENT_KEY;
+        if (replace) {
+            text_.clear();
+            cursor = 0;
+        }
         if (text_.size() < static_cast<size_t>(max_length)) {
             text_.insert(cursor, 1, c);
             ++cursor;

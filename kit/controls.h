@@ -96,10 +96,14 @@ public:
 
     int max_length;
     size_t cursor = 0;   // caret position in the text
+    // Set when a number field gets the focus from the keyboard: the first
+    // typed character replaces the text; moving the caret keeps it.
+    bool replace_on_type = false;
 
 protected:
     // Characters the field takes (all printable ones for a string).
     virtual bool Accepts(char c) const { return c >= 0x20 && c < 0x7F; }
+    virtual bool ReplacesOnFocus() const { return false; }
     size_t scroll_ = 0;
 };
 
@@ -114,6 +118,7 @@ public:
 
 protected:
     bool Accepts(char c) const override { return (c >= '0' && c <= '9') || c == '-' || c == '+'; }
+    bool ReplacesOnFocus() const override { return true; }
 };
 
 // A decimal number field. decimals < 0 shows the shortest text that reads back exactly.
@@ -131,6 +136,7 @@ protected:
     bool Accepts(char c) const override {
         return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     }
+    bool ReplacesOnFocus() const override { return true; }
 };
 
 // A multi-line text (lines separated by "\n").

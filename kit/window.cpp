@@ -546,6 +546,9 @@ int UIW_WINDOW::HandleMouse(const UI_EVENT& event) {
             dynamic_cast<UIW_MAXIMIZE_BUTTON*>(o) || dynamic_cast<UIW_MINIMIZE_BUTTON*>(o))
             return o->HandleEvent(event);
         if (o->IsDisabled()) return EVENT_MOUSE;
+        if (o->parent && (dynamic_cast<UIW_VT_LIST*>(o->parent) || dynamic_cast<UIW_TABLE_RECORD*>(o->parent) ||
+                          dynamic_cast<UIW_TABLE*>(o->parent)))
+            continue;   // list items and table fields: the list or table takes the click
         if (Focusable(o) || dynamic_cast<UIW_BUTTON*>(o)) {
             if (Focusable(o)) SetCurrent(o);
             o->HandleEvent(event);
