@@ -1,5 +1,6 @@
 #include "shell/core/runners.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "common/paths.h"
@@ -28,6 +29,32 @@ bool IsInteractiveShellLine(const std::string& line) {
     return mv::EqualsNoCase(line.substr(first, last - first + 1), "command.com");
 }
 
+void IgnoreSignal(int) {}
+
+// While a child runs, Ctrl+C and Ctrl+\ on the terminal are the child's: the
+// shell waits on instead of dying. A handler rather than SIG_IGN, so that the
+// child starts with the default handling.
+class CHILD_SIGNAL_GUARD {
+public:
+    CHILD_SIGNAL_GUARD() {
+        struct sigaction quiet = {};
+        quiet.sa_handler = IgnoreSignal;
+        sigemptyset(&quiet.sa_mask);
+        sigaction(SIGINT, &quiet, &saved_int_);
+        sigaction(SIGQUIT, &quiet, &saved_quit_);
+    }
+    ~CHILD_SIGNAL_GUARD() {
+        sigaction(SIGINT, &saved_int_, nullptr);
+        sigaction(SIGQUIT, &saved_quit_, nullptr);
+    }
+    CHILD_SIGNAL_GUARD(const CHILD_SIGNAL_GUARD&) = delete;
+    CHILD_SIGNAL_GUARD& operator=(const CHILD_SIGNAL_GUARD&) = delete;
+
+private:
+    struct sigaction saved_int_ = {};
+    struct sigaction saved_quit_ = {};
+};
+
 }  // namespace
 
 void SetRunTerminal(RUN_TERMINAL* terminal) { installed_terminal = terminal; }
@@ -50,7 +77,11 @@ int CHILD_RUNNER::Run(uint16_t flags, const std::function<int()>& launch) {
         }
         terminal.ClearScreen();
     }
-    int result = launch();
+    int result;
+    {
+        CHILD_SIGNAL_GUARD guard;
+        result = launch();
+    }
     if (flags & RUN_PAUSE) terminal.Pause();
     if (terminal.KeyPending()) terminal.ReadKey();
     if (!(flags & RUN_NO_RESTORE) && remembered_mode_ != RUN_MODE_NONE) {

@@ -1,5 +1,6 @@
 #include "shell/core/runners.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -134,6 +135,19 @@ TEST_F(SpawnTest, ChildExitStatusAndArgumentVector) {
     std::vector<std::string> lines;
     ASSERT_TRUE(mv::ReadTextLines(out, lines));
     EXPECT_EQ(lines, std::vector<std::string>({"[a b]", "[it's]", "[$HOME]"}));
+}
+
+TEST_F(SpawnTest, InterruptFromTheTerminalIsTheChildsAlone) {
+    SCOPED_RECORDING_TERMINAL rec;
+    // Ctrl+C reaches the whole foreground group: the shell must survive it.
+    WriteScript("mvinterrupt", "kill -INT $PPID; kill -QUIT $PPID; exit 4");
+    EXPECT_EQ(SpawnProgram("mvinterrupt", nullptr, RUN_TEXT_SCREEN), 4);
+    // The child itself gets the default handling: an interrupt ends it.
+    WriteScript("mvselfint", "kill -INT $$; sleep 5; exit 0");
+    EXPECT_EQ(SpawnProgram("mvselfint", nullptr, RUN_TEXT_SCREEN), 128 + SIGINT);
+    struct sigaction now = {};
+    sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST_F(SpawnTest, ProgramInCurrentDirectoryIsNotStarted) {
