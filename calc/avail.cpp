@@ -66,7 +66,7 @@ void SunOnNodes(ModelState& m) {
             bases.push_back(m.E_SUN_N * m.SURF_REFL(1, s) * cs * m.WIN_CLEAR(w) * T);
         }
         if (windows.empty()) continue;
-        ParallelFor(static_cast<size_t>(m.N_NODES(s)), 16, [&](size_t b, size_t e_) {
+        ParallelFor(static_cast<size_t>(m.N_NODES(s)), GrainFor(windows.size() * 200), [&](size_t b, size_t e_) {
             for (size_t i = b; i < e_; ++i) {
                 const int n = static_cast<int>(i) + 1;
                 const Vec3 P = m.NODE_XYZ(s, n);

@@ -171,7 +171,7 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     const int outer = m.N_ROOM_SURF + w;
     const float oh_factor = m.OH_TAU(w) * (2.0f - static_cast<float>(m.OH_KIND(w)));
     std::vector<NodeParts> parts(static_cast<size_t>(ns));
-    ParallelFor(static_cast<size_t>(ns), 4, [&](size_t b0, size_t e0) {
+    ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(nw) * 50), [&](size_t b0, size_t e0) {
         for (size_t i = b0; i < e0; ++i) {
             const Vec3 P = m.NODE_XYZ(s, static_cast<int>(i) + 1);
             NodeParts& out = parts[i];
@@ -398,9 +398,16 @@ void ThroughWindows(ModelState& m) {
             m.DAY_NODE(s, static_cast<int>(n) + 1) +=
                 rho * inv_pi * BlockSum(m, sky, *b, n, lit[static_cast<size_t>(b->w)] != 0);
     };
+    // Work of one receiving node of s: its pairs and fixed sums.
+    auto cost_of = [&](int s) {
+        size_t pairs = 0;
+        for (const DirectBlock* b : by_surface[static_cast<size_t>(s)])
+            pairs += b->sky.size() * 4 + b->surf.size() + b->oh.size() + b->src.size() + 8;
+        return pairs / static_cast<size_t>(std::max(1, m.N_NODES(s))) + 1;
+    };
     for (int s = 1; s <= m.N_WINDOWS && s <= m.N_ROOM_SURF; ++s) {
         if (by_surface[static_cast<size_t>(s)].empty()) continue;
-        ParallelFor(static_cast<size_t>(m.N_NODES(s)), 8, [&](size_t b, size_t e) {
+        ParallelFor(static_cast<size_t>(m.N_NODES(s)), GrainFor(cost_of(s)), [&](size_t b, size_t e) {
             for (size_t n = b; n < e; ++n) receive(s, n);
         });
         lit[static_cast<size_t>(s)] = window_lit(s);
@@ -410,7 +417,9 @@ void ThroughWindows(ModelState& m) {
     for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s)
         if (!by_surface[static_cast<size_t>(s)].empty())
             for (int n = 0; n < m.N_NODES(s); ++n) items.emplace_back(s, n);
-    ParallelFor(items.size(), 8, [&](size_t b, size_t e) {
+    size_t others = 0;
+    for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s) others += cost_of(s) * static_cast<size_t>(m.N_NODES(s));
+    ParallelFor(items.size(), GrainFor(items.empty() ? 1 : others / items.size()), [&](size_t b, size_t e) {
         for (size_t i = b; i < e; ++i) receive(items[i].first, static_cast<size_t>(items[i].second));
     });
 }

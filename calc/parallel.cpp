@@ -116,7 +116,7 @@ private:
 
     void WaitForNew(unsigned long seen) {
         using Clock = std::chrono::steady_clock;
-        const auto until = Clock::now() + std::chrono::microseconds(300);
+        const auto until = Clock::now() + std::chrono::microseconds(100);
         for (unsigned spins = 0;; ++spins) {
             if (generation_.load(std::memory_order_acquire) != seen) return;
             CpuRelax();
@@ -146,6 +146,11 @@ int ThreadCount() {
 }
 
 void SetThreadCount(int n) { g_thread_override.store(n > 0 ? n : 0); }
+
+size_t GrainFor(size_t cost) {
+    constexpr size_t kChunkWork = 20000;
+    return std::max<size_t>(1, kChunkWork / std::max<size_t>(1, cost));
+}
 
 void ParallelFor(size_t n, size_t grain, const std::function<void(size_t, size_t)>& body) {
     if (n == 0) return;

@@ -22,4 +22,9 @@ void SetThreadCount(int n);
 // all chunks have ended.
 void ParallelFor(size_t n, size_t grain, const std::function<void(size_t, size_t)>& body);
 
+// A grain for items that each cost about `cost` inner steps (multiply-adds,
+// ray tests): small loops then run on the calling thread alone, where
+// handing them out would cost more than it saves.
+size_t GrainFor(size_t cost);
+
 }  // namespace mv::kelvo

@@ -77,7 +77,7 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
         const int ns = m.N_NODES(s);
         rec.F.assign(static_cast<size_t>(ns) * static_cast<size_t>(rec.columns), 0.0f);
         if (rec.columns > 0) {
-            ParallelFor(static_cast<size_t>(ns), 4, [&](size_t b, size_t e) {
+            ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rec.columns) * 20), [&](size_t b, size_t e) {
                 for (size_t n = b; n < e; ++n) {
                     const Vec3 P = m.NODE_XYZ(s, static_cast<int>(n) + 1);
                     float* row = &rec.F[n * static_cast<size_t>(rec.columns)];
@@ -196,7 +196,7 @@ void REFLECTCOMP(ModelState& m) {
             }
             day_sum.assign(static_cast<size_t>(ns), 0.0f);
             elec_sum.assign(static_cast<size_t>(ns), 0.0f);
-            ParallelFor(static_cast<size_t>(ns), 8, [&](size_t b, size_t e) {
+            ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rec.columns) * (electric ? 2 : 1)), [&](size_t b, size_t e) {
                 for (size_t n = b; n < e; ++n) {
                     const float* row = &rec.F[n * static_cast<size_t>(rec.columns)];
                     day_sum[n] = RowDot(row, day_src.data(), rec.columns);

@@ -82,7 +82,7 @@ WorkSurfaceBlock BuildWorkBlock(const ModelState& m, int ws) {
     }
     const int nn = m.N_NODES(ws);
     blk.F.assign(static_cast<size_t>(nn) * static_cast<size_t>(blk.columns), 0.0f);
-    ParallelFor(static_cast<size_t>(nn), 1, [&](size_t b, size_t e) {
+    ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns) * 30), [&](size_t b, size_t e) {
         for (size_t n = b; n < e; ++n) {
             const Vec3 P = m.NODE_XYZ(ws, static_cast<int>(n) + 1);
             float* row = &blk.F[n * static_cast<size_t>(blk.columns)];
@@ -124,7 +124,7 @@ void WORKSURF(ModelState& m) {
             }
         }
         const int nn = m.N_NODES(ws);
-        ParallelFor(static_cast<size_t>(nn), 8, [&](size_t b, size_t e) {
+        ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)), [&](size_t b, size_t e) {
             for (size_t n = b; n < e; ++n) {
                 const float* row = &blk.F[n * static_cast<size_t>(blk.columns)];
                 float day = 0.0f, elec = 0.0f;
