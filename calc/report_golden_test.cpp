@@ -1,0 +1,160 @@
+// Whole runs of kelvoqxa: the report, the Radiance export and the electric
+// light against golden files and the ray-traced rooms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "calc/model_run_test_util.h"
+#include "common/textfile.h"
+
+namespace mv::kelvo {
+namespace {
+
+using testing::ModelRunDir;
+using testing::Room;
+using testing::TestData;
+
+// Compares a produced file with testdata/golden/<golden>; with
+// MV_UPDATE_GOLDEN set the golden file is written instead.
+void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std::string& golden) {
+    const std::string got = run.Read(produced);
+    ASSERT_FALSE(got.empty()) << produced << " not written";
+    const std::string path = TestData("golden/" + golden);
+    if (std::getenv("MV_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(WriteFileAtomic(path, got));
+        return;
+    }
+    std::string want;
+    ASSERT_TRUE(ReadFileBytes(path, want)) << path;
+    if (got == want) return;
+    std::vector<std::string> a = SplitLines(got), b = SplitLines(want);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1 << ":\n got: "
+                  << (i < a.size() ? a[i] : "<end>") << "\nwant: " << (i < b.size() ? b[i] : "<end>");
+}
+
+TEST(ReportGolden, RectangularRoomWithLuminaireGroupFullAndShortReport) {
+    for (const char* name : {"rect_lum", "rect_lum_short"}) {
+        SCOPED_TRACE(name);
+        ModelRunDir run(name, {TestData(std::string(name) + ".in"), Room("downlight.ies")});
+        ASSERT_EQ(run.Run(std::string(name) + ".in"), 0);
+        ExpectGolden(run, std::string(name) + ".rep", std::string(name) + ".rep");
+    }
+}
+
+TEST(ReportGolden, GeneralModelReportAndRadianceExportWithTwoCutouts) {
+    ModelRunDir run("general_cutouts", {TestData("general_cutouts.in"), Room("downlight.ies")});
+    ASSERT_EQ(run.Run("general_cutouts.in"), 0);
+    ExpectGolden(run, "general_cutouts.rep", "general_cutouts.rep");
+    ExpectGolden(run, "general_cutouts.rad", "general_cutouts.rad");
+    for (int n = 1; n <= 8; ++n) {
+        const std::string f = "room" + std::to_string(n) + ".LUM";
+        ExpectGolden(run, "lumdata/" + f, f);
+    }
+    // The wall with two windows: 16 vertices, the holes traced in reverse.
+    const std::string scene = run.Read("general_cutouts.rad");
+    EXPECT_NE(scene.find("val8 polygon surface8\r\n0\r\n0\r\n 48\r\n"), std::string::npos);
+}
+
+// Work-plane electric illuminances (lux) from the plot file's
+// "electric_light:" block.
+std::vector<double> ElectricLight(const std::string& plot, size_t n) {
+    std::vector<double> v;
+    std::vector<std::string> lines = SplitLines(plot);
+    size_t i = 0;
+    while (i < lines.size() && lines[i] != "electric_light:") ++i;
+    for (++i; i < lines.size() && v.size() < n; ++i) {
+        std::istringstream in(lines[i]);
+        double x;
+        while (in >> x) v.push_back(x * 1000.0);
+    }
+    return v;
+}
+
+TEST(ElectricAccuracy, RoomsAgainstRayTracedWorkPlane) {
+    for (const char* name : {"electric", "electric-black"}) {
+        SCOPED_TRACE(name);
+        const std::string model = std::string(name) + ".in";
+        ModelRunDir run(name, {Room(model), Room("downlight.ies")});
+        ASSERT_EQ(run.Run(model), 0);
+        std::string lux;
+        ASSERT_TRUE(ReadFileBytes(Room(std::string(name) + ".lux"), lux));
+        std::vector<double> ref;
+        std::istringstream in(lux);
+        for (double x; in >> x;) ref.push_back(x);
+        const std::vector<double> got = ElectricLight(run.Read(std::string(name) + ".plt"), ref.size());
+        ASSERT_EQ(got.size(), ref.size());
+        double sum_ref = 0, sum_got = 0, sq = 0;
+        for (size_t k = 0; k < ref.size(); ++k) {
+            sum_ref += ref[k];
+            sum_got += got[k];
+        }
+        const double mean = sum_ref / ref.size();
+        for (size_t k = 0; k < ref.size(); ++k) sq += (got[k] - ref[k]) * (got[k] - ref[k]);
+        EXPECT_LT(std::fabs(sum_got / sum_ref - 1.0), 0.10);
+        EXPECT_LT(std::sqrt(sq / ref.size()) / mean, 0.12);
+    }
+}
+
+// The model file with report flag 1 and a report line.
+std::string WithReport(std::string model) {
+    const std::string control = "1 0 3 8 0 1 0 3 400 0.25\r\n";
+    const size_t p = model.find(control);
+    if (p == std::string::npos) return model;
+    model.replace(p, control.size(), "1 0 3 8 1 1 0 3 400 0.25\r\nroom.rep\r\n");
+    return model;
+}
+
+TEST(ElectricAccuracy, BlackRoomReflectsNoElectricLight) {
+    std::string model;
+    ASSERT_TRUE(ReadFileBytes(Room("electric-black.in"), model));
+    for (const char* name : {"electric-black", "electric"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ReadFileBytes(Room(std::string(name) + ".in"), model));
+        ModelRunDir run(std::string(name) + "-report", {Room("downlight.ies")});
+        run.Write("room.in", WithReport(model));
+        ASSERT_EQ(run.Run("room.in"), 0);
+        const std::vector<std::string> lines = SplitLines(run.Read("room.rep"));
+        int rows = 0;
+        double largest = 0;
+        for (const std::string& l : lines) {
+            if (l.rfind("    E-R", 0) != 0) continue;
+            ++rows;
+            std::istringstream in(l.substr(7));
+            for (double x; in >> x;) largest = std::max(largest, std::fabs(x));
+        }
+        EXPECT_EQ(rows, 12);  // 81 nodes in blocks of seven
+        if (std::string(name) == "electric-black")
+            EXPECT_EQ(largest, 0.0);
+        else
+            EXPECT_GT(largest, 50.0);
+    }
+}
+
+// The electric room with its photometric file replaced.
+int RunWithPhotometricFile(const std::string& tag, const std::string* ies, std::string& out) {
+    ModelRunDir run("ies-" + tag, {Room("electric.in")});
+    if (ies) run.Write("downlight.ies", *ies);
+    const int status = run.Run("electric.in");
+    out = run.Read("electric.plt");
+    return status;
+}
+
+TEST(ElectricAccuracy, BadPhotometricFilesEndTheRun) {
+    std::string plot;
+    EXPECT_EQ(RunWithPhotometricFile("missing", nullptr, plot), 2);
+    const std::string too_many = "t\nTILT=NONE\n1 1 1 60 1 1 2 0 0 0\n1 1 30\n";
+    EXPECT_EQ(RunWithPhotometricFile("angles", &too_many, plot), 255);
+    const std::string short_file = "t\nTILT=NONE\n1 1 1 3 1 1 2 0 0 0\n1 1 30\n0 45 90\n0\n1000\n";
+    EXPECT_EQ(RunWithPhotometricFile("short", &short_file, plot), 255);
+    // Upper-case name on disk: found without case.
+    ModelRunDir run("ies-case", {Room("electric.in")});
+    run.Copy(Room("downlight.ies"), "DOWNLIGHT.IES");
+    EXPECT_EQ(run.Run("electric.in"), 0);
+}
+
+}  // namespace
+}  // namespace mv::kelvo
