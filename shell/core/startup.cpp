@@ -10,6 +10,9 @@
 #include "common/paths.h"
 #include "common/process.h"
 #include "common/textfile.h"
+#include "kit/kit.h"
+#include "shell/core/main_window.h"
+#include "shell/core/screen_manager.h"
 
 void ResetShellGlobals() {
     root_dir.clear();
@@ -135,4 +138,103 @@ void ShowSplash() {
     std::string splash = mv::FindProgram("mvlo2", bin_dir);
     if (!splash.empty()) mv::RunProgram(splash, "mvlo2", {"/KEY", "/W3"});
     DiscardPendingKey(STDIN_FILENO);
+}
+
+// ------------------------------------------------------------- the program
+
+namespace {
+
+// The kit objects of a run, deleted in the order of the shutdown: the screen
+// manager (with its windows), the help and error systems, the event manager
+// (with its devices), the storage, and last the terminal, which is given
+// back on every way out.
+struct SHELL_KIT {
+    std::unique_ptr<UI_TERMINAL> terminal;
+    std::unique_ptr<UI_STORAGE> storage;
+    UI_STORAGE* previous_storage = nullptr;
+    std::unique_ptr<UI_INPUT_MANAGER> events;
+    MV_SCREEN_MANAGER* screen = nullptr;
+    std::unique_ptr<UI_ERROR_SYSTEM> errors;
+    std::unique_ptr<UI_HELP_SYSTEM> help;
+
+    ~SHELL_KIT() {
+        help_display = nullptr;
+        help.reset();
+        delete screen;
+        errors.reset();
+        events.reset();
+        if (storage && UI_STORAGE::Default() == storage.get()) UI_STORAGE::SetDefault(previous_storage);
+        storage.reset();
+        terminal.reset();
+    }
+};
+
+}  // namespace
+
+int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options) {
+    std::ostream& err = options.err ? *options.err : std::cerr;
+    ResetShellGlobals();
+    if (ScanOptions(argc, argv, err) != 0) return 1;
+    if (SetUpPaths(std::getenv("MIRTOVA"), err) != 0) return 1;
+    LoadPreferences(preferences);
+    ShowSplash();
+    if (CheckResourceFile(err) != 0) return 1;
+
+    std::string storage_problem;
+    int status = 0;
+    {
+        SHELL_KIT kit;
+        UI_DISPLAY* display = options.display;
+        UI_INPUT_SOURCE* input = options.input;
+        if (!display || !input) {
+            kit.terminal = CreateTerminal(4);
+            display = kit.terminal->Display();
+            input = kit.terminal->Input();
+        }
+        SetDefaultLanguage("US");
+        kit.storage = std::make_unique<UI_STORAGE>(resource_path, UIS_READ);
+        kit.previous_storage = UI_STORAGE::Default();
+        UI_STORAGE::SetDefault(kit.storage.get());
+        kit.events = std::make_unique<UI_INPUT_MANAGER>(input, 100);
+        auto* cursor = new UI_CURSOR(DEVICE_OFF, -1100);
+        auto* mouse = new UI_MOUSE(DEVICE_ON, MOUSE_IMAGE_WAIT);
+        auto* keyboard = new UI_KEYBOARD(DEVICE_ON);
+        kit.events->Add(keyboard);
+        kit.events->Add(mouse);
+        kit.events->Add(cursor);
+        RegisterMainWindowFunctions();
+        kit.screen = new MV_SCREEN_MANAGER(display, kit.events.get());
+        kit.errors = std::make_unique<UI_ERROR_SYSTEM>();
+
+        if (!kit.storage->Ok()) {
+            kit.errors->ReportWithCaption(
+                shell_screen_manager, "",
+                mv::StringPrintf("Data storage file \n'%s'\n not found or not correct.",
+                                 resource_path.c_str()));
+            storage_problem = kit.storage->ErrorMessage();
+            status = 1;
+        } else {
+            kit.help = std::make_unique<UI_HELP_SYSTEM>(resource_path, kit.screen);
+            help_display = kit.help.get();
+            if (options.before_loop) options.before_loop();
+
+            UI_EVENT event;
+            for (;;) {
+                if (kit.events->GetEvent(event) == EVENT_INPUT_ENDED) {
+                    status = kShellInputEnded;
+                    break;
+                }
+                int code = kit.screen->HandleEvent(event);
+                if (code == EVENT_EXIT || code == EVENT_SCREEN_EMPTY) break;
+            }
+            if (status == 0) SavePreferences(preferences);
+        }
+    }
+    // The terminal is back: what the report box said goes to stderr too,
+    // with the place where the file went wrong.
+    if (!storage_problem.empty()) {
+        err << storage_problem << "\n";
+        err.flush();
+    }
+    return status;
 }

@@ -49,20 +49,24 @@ void DiscardPendingKey(int fd);
 // Returns 0 when resource_path is a file, else 1 after writing the message.
 int CheckResourceFile(std::ostream& err);
 
-class UI_INPUT_MANAGER;
+class UI_DISPLAY;
+class UI_INPUT_SOURCE;
 
-// How RunShell runs: in the terminal, or headless for tests.
+// How RunShell runs: on the terminal, or on a display and input given by the
+// caller (tests: the kit's headless ones).
 struct SHELL_RUN_OPTIONS {
-    bool headless = false;     // kit without a terminal
-    int columns = 80;          // headless screen size
-    int lines = 25;
-    std::ostream* err = nullptr;  // standard error stream (null: std::cerr)
-    // Called once the kit and the main window exist, before the main loop
-    // (tests queue their events and answers here).
-    std::function<void(UI_INPUT_MANAGER&)> before_loop;
-    // Called after every event of the main loop (tests check the screen).
-    std::function<void(UI_INPUT_MANAGER&)> after_event;
+    UI_DISPLAY* display = nullptr;     // both null: the terminal
+    UI_INPUT_SOURCE* input = nullptr;
+    std::ostream* err = nullptr;       // standard error stream (null: std::cerr)
+    // Called once the kit and the main window exist, before the main loop.
+    std::function<void()> before_loop;
 };
 
-// The whole program: start-up, main loop and shutdown. Gives the exit status.
-int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options);
+// RunShell's status when a scripted input ran out with the shell still
+// running (never on a terminal). Nothing is saved then.
+constexpr int kShellInputEnded = 3;
+
+// The whole program: start-up, main loop and shutdown. Gives the exit status:
+// 0 after a normal end, 1 for a usage error, a missing installation or a
+// missing or damaged resource file.
+int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options = {});

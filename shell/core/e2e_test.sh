@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# End-to-end run of the installed mvshell in an 80x25 tmux pane: the title, a
+# menu by F10 and one by a mouse click, Alt+X with Cancel and then Yes, the
+# exit status and the preferences file.
+#   e2e_test.sh INSTALLATION_ROOT
+set -u
+
+src_root=${1:?usage: e2e_test.sh INSTALLATION_ROOT}
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed (make deps installs it)" >&2
+    exit 1
+fi
+if [ ! -x "$src_root/bin/mvshell" ] || [ ! -f "$src_root/bin/mvres.res" ]; then
+    echo "no installed mvshell under $src_root (build the root target first)" >&2
+    exit 1
+fi
+
+work=$(mktemp -d /tmp/mvshell-e2e.XXXXXX)
+sock="mvshell-e2e-$$"
+tmx() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+    tmx kill-server >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+root="$work/root"
+mkdir -p "$root"
+cp -R "$src_root/bin" "$root/bin"
+for d in data mod examples; do
+    if [ -d "$src_root/$d" ]; then cp -R "$src_root/$d" "$root/$d"; else mkdir -p "$root/$d"; fi
+done
+rm -f "$root/bin/mirtova2.ini"
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "---- screen ----" >&2
+    tmx capture-pane -p -t mv >&2 2>/dev/null
+    exit 1
+}
+
+# Waits (bounded) until the pane shows the text.
+wait_for() {
+    local text=$1 tries=${2:-100}
+    for ((i = 0; i < tries; i++)); do
+        if tmx capture-pane -p -t mv 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The pane's command is a test harness line: it records the exit status.
+tmx new-session -d -s mv -x 80 -y 25 \
+    "cd '$work' && MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'; sleep 30" ||
+    fail "tmux did not start"
+
+wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown"
+
+# A menu of the menu bar from the keyboard.
+tmx send-keys -t mv F10
+wait_for "Preferences..." 50 || fail "menu did not open with F10"
+tmx send-keys -t mv Escape
+sleep 0.3
+
+# The exit question; Cancel (Esc) keeps the shell running.
+tmx send-keys -t mv M-x
+wait_for "Do you really want to exit MIRTOVA?" 50 || fail "Alt+X did not ask to exit"
+tmx send-keys -t mv Escape
+sleep 0.3
+screen=$(tmx capture-pane -p -t mv)
+if grep -qF "Do you really want" <<<"$screen" || ! grep -qF "MIRTOVA  2.00.10 (debug)" <<<"$screen"; then
+    fail "Cancel did not keep the main window"
+fi
+[ -e "$work/status" ] && fail "mvshell ended after Cancel"
+
+# A menu by a mouse click on its name in the menu bar (X10 mouse reports,
+# press and release apart as a hand would make them).
+row=$(grep -n "File  Import  Programs  Help" <<<"$screen" | head -1 | cut -d: -f1)
+[ -n "$row" ] || fail "menu bar not found"
+line=$(sed -n "${row}p" <<<"$screen")
+prefix=${line%%Programs*}
+col=$(( ${#prefix} + 2 ))
+y=$(( row - 1 ))
+mouse() { tmx send-keys -t mv -H 1b 5b 4d "$(printf '%x' "$1")" "$(printf '%x' $((33 + col)))" "$(printf '%x' $((33 + y)))"; }
+mouse 32
+sleep 0.15
+mouse 35
+wait_for "Sunshine Probability..." 50 || fail "a mouse click did not open the Programs menu"
+tmx send-keys -t mv Escape
+sleep 0.3
+
+# Alt+X again, and Yes (the default button).
+tmx send-keys -t mv M-x
+wait_for "Do you really want to exit MIRTOVA?" 50 || fail "Alt+X did not ask to exit"
+tmx send-keys -t mv Enter
+
+for ((i = 0; i < 100; i++)); do
+    [ -s "$work/status" ] && break
+    sleep 0.1
+done
+[ -s "$work/status" ] || fail "mvshell did not end after Yes"
+status=$(cat "$work/status")
+[ "$status" = "0" ] || fail "exit status $status, expected 0"
+[ -f "$root/bin/mirtova2.ini" ] || fail "mirtova2.ini not written"
+size=$(stat -c %s "$root/bin/mirtova2.ini")
+[ "$size" = "130" ] || fail "mirtova2.ini has $size bytes, expected 130"
+echo "PASS"

@@ -1,0 +1,327 @@
+#include "shell/core/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textfile.h"
+#include "kit/testing.h"
+#include "shell/core/file_dialog.h"
+#include "shell/core/screen_manager.h"
+#include "shell/core/stand_ins.h"
+#include "shell/core/startup.h"
+
+namespace {
+
+std::string CoreResources() {
+    std::string text;
+    EXPECT_TRUE(mv::ReadFileBytes(MV_SOURCE_DIR "/shell/core/core.res", text));
+    return text;
+}
+
+// The kit headless, with the shell's screen manager and main window on it.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(1, 1); }
+    void TearDown() override {
+        kit_.reset();
+        ResetShellGlobals();
+    }
+
+    void Start(int16_t daylight, int16_t radiance) {
+        kit_.reset();
+        ResetShellGlobals();
+        daylight_shell_enabled = daylight;
+        radiance_shell_enabled = radiance;
+        RegisterMainWindowFunctions();
+        UI_TEST_KIT::Options options;
+        options.resource_text = CoreResources();
+        options.screen_manager = false;
+        kit_ = std::make_unique<UI_TEST_KIT>(options);
+        ASSERT_TRUE(kit_->storage->Ok()) << kit_->storage->ErrorMessage();
+        screen_ = new MV_SCREEN_MANAGER(&kit_->display, kit_->input_manager.get());
+        kit_->UseScreenManager(screen_);
+        help_display = kit_->help.get();
+        main_ = screen_->main_window;
+        ASSERT_NE(nullptr, main_);
+        kit_->Pump();
+    }
+
+    bool Shown(const UI_WINDOW_OBJECT* window) { return screen_->IndexOfNode(window) >= 0; }
+
+    // Hands a program event to the main window (as its menu, its buttons
+    // and the dialogs' OK do) and pumps.
+    int Send(int event) {
+        main_->HandleEvent(UI_EVENT(event));
+        return kit_->Pump();
+    }
+
+    std::unique_ptr<UI_TEST_KIT> kit_;
+    MV_SCREEN_MANAGER* screen_ = nullptr;
+    MIRT_MAIN_WINDOW* main_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, BuiltHiddenWithTitle) {
+    EXPECT_EQ(shell_screen_manager, screen_);
+    EXPECT_TRUE(main_->LoadedFromStorage());
+    EXPECT_EQ(version_title, main_->Title());
+    EXPECT_TRUE(kit_->ScreenHas("MIRTOVA  2.00.10 (debug)"));
+    EXPECT_EQ(main_, screen_->BaseWindow());
+    EXPECT_EQ(1, screen_->WindowList().Count());
+
+    UI_WINDOW_OBJECT* owned[] = {main_->dxf_file_dialog, main_->dxf_options_dialog,
+                                 main_->ssp_dialog, main_->preferences_dialog,
+                                 main_->kelvorant_window, main_->radiance_window};
+    for (UI_WINDOW_OBJECT* object : owned) {
+        ASSERT_NE(nullptr, object);
+        EXPECT_FALSE(Shown(object));
+    }
+    EXPECT_TRUE(main_->kelvorant_window->status & OS_MAXIMIZED);
+    EXPECT_TRUE(main_->radiance_window->status & OS_MAXIMIZED);
+    EXPECT_EQ(4, main_->dxf_file_dialog->help_context);
+    ASSERT_NE(nullptr, main_->dxf_file_dialog->OptionsButton());
+    EXPECT_EQ("&Options...", main_->dxf_file_dialog->OptionsButton()->Text());
+    EXPECT_EQ("Import DXF File", main_->dxf_file_dialog->Title());
+    EXPECT_TRUE(kit_->Messages().empty());
+}
+
+TEST_F(MainWindowTest, ResourceItemsCarryTheirEventsAndHelp) {
+    struct Item {
+        const char* id;
+        int help;
+        int event;
+        const char* status_text;
+    };
+    const std::vector<Item> items = {
+        {"OPT_PREFERENCES", 1, 14008, "Edit user preferences"},
+        {"OPT_GO_SYSTEM", 2, 14007, "Start temporary DOS shell"},
+        {"OPT_EXIT", 3, 14006, "Exit MIRTOVA"},
+        {"OPT_DXF_IMPORT", 5, 14101, "Import a DXF file"},
+        {"OPT_QUORVEL", 6, 14102, "Start Quorvel Modeller"},
+        {"OPT_KELVORANT_MENU", 7, 14201, "Open KELVORANT/LINK menu interface"},
+        {"OPT_RADIANCE_MENU", 8, 14301, "Open RADIANCE menu interface"},
+        {"OPT_HELP_GENERAL", 9, 14401, "Display general help for this program"},
+        {"MIRT_HELP_BUTTON", 10, 14401, "Display general help for this program"},
+        {"MIRT_DOS_BUTTON", 11, 14007, "Start temporary DOS shell"},
+        {"MIRT_DXF_IMPORT", 12, 14101, "Import a DXF file"},
+        {"MIRT_QUORVEL_BUTTON", 13, 14102, "Start Quorvel Modeller"},
+        {"MIRT_KELVO_BUTTON", 14, 14201, "Open KELVORANT/LINK menu interface"},
+        {"MIRT_RAD_BUTTON", 15, 14301, "Open RADIANCE menu interface"},
+        {"OPT_HELP_INDEX", 9, 14402, "Display general help for this program"},
+        {"OPT_SUNSHINE_PROBABILITY", 0, 14601, nullptr},
+    };
+    for (const Item& item : items) {
+        UI_WINDOW_OBJECT* object = main_->Find(item.id);
+        ASSERT_NE(nullptr, object) << item.id;
+        EXPECT_EQ(item.event, object->value) << item.id;
+        EXPECT_EQ(item.help, object->help_context) << item.id;
+        if (!item.status_text) continue;
+        const UI_HELP_TOPIC* topic = kit_->help->Topic(item.help);
+        ASSERT_NE(nullptr, topic) << item.id;
+        EXPECT_EQ(item.status_text, topic->title) << item.id;
+    }
+    EXPECT_NE(nullptr, kit_->help->Topic(0));
+    EXPECT_NE(nullptr, kit_->help->Topic(25));
+    EXPECT_NE(nullptr, kit_->help->Topic(4));
+    EXPECT_EQ(nullptr, main_->Find("NO_SUCH_ITEM"));
+}
+
+TEST_F(MainWindowTest, EveryWayOutAsksTheSameQuestion) {
+    struct Way {
+        const char* name;
+        std::vector<int> keys;
+        int event;
+    };
+    const std::vector<Way> ways = {
+        {"Alt+X", {0x2D00}, 0},
+        {"exit item", {KEY_F10, RawKeyForChar('x')}, 0},
+        {"exit event", {}, 14006},
+        {"close", {}, EVENT_CLOSE},
+    };
+    for (const Way& way : ways) {
+        kit_->ClearMessages();
+        kit_->AnswerNext(ANSWER_CANCEL);
+        for (int key : way.keys) kit_->Key(key);
+        if (way.event) kit_->Post(way.event);
+        int code = kit_->Pump();
+        EXPECT_NE(EVENT_EXIT, code) << way.name;
+        ASSERT_EQ(1u, kit_->Messages().size()) << way.name;
+        const UI_MESSAGE_RECORD& m = kit_->Messages()[0];
+        EXPECT_EQ("MIRTOVA", m.title) << way.name;
+        EXPECT_EQ("MVLICON", m.icon) << way.name;
+        EXPECT_EQ("Do you really want to exit MIRTOVA?", m.text) << way.name;
+        EXPECT_EQ(0x42, m.buttons) << way.name;
+        EXPECT_EQ(BUTTON_YES, m.default_button) << way.name;
+        EXPECT_TRUE(Shown(main_)) << way.name << ": Cancel must keep the main window";
+    }
+
+    kit_->AnswerNext(ANSWER_YES);
+    kit_->Key(0x2D00);
+    EXPECT_EQ(EVENT_EXIT, kit_->Pump());
+}
+
+TEST_F(MainWindowTest, ConfirmExitAnswers) {
+    const std::vector<std::pair<int, int>> cases = {
+        {ANSWER_YES, EVENT_EXIT}, {ANSWER_CANCEL, -7}, {ANSWER_NO, -7}, {ANSWER_OK, -7}};
+    for (const auto& c : cases) {
+        kit_->AnswerNext(c.first);
+        EXPECT_EQ(c.second, ConfirmExit()) << c.first;
+    }
+    // No answer at all (the window closed, or no input): a refusal.
+    EXPECT_EQ(-7, ConfirmExit());
+    kit_->Pump();
+    EXPECT_EQ(1, screen_->WindowList().Count()) << "message window left on the screen";
+}
+
+TEST_F(MainWindowTest, ShellWindowsToggle) {
+    for (int event : {14201, 14301}) {
+        UIW_WINDOW* window = event == 14201 ? static_cast<UIW_WINDOW*>(main_->kelvorant_window)
+                                            : static_cast<UIW_WINDOW*>(main_->radiance_window);
+        window->status &= ~OS_MAXIMIZED;
+        Send(event);
+        EXPECT_TRUE(Shown(window)) << event;
+        EXPECT_TRUE(window->status & OS_MAXIMIZED) << event;
+        EXPECT_EQ(window, screen_->TopWindow()) << event;
+        Send(event);
+        EXPECT_FALSE(Shown(window)) << event;
+        Send(event);
+        EXPECT_TRUE(Shown(window)) << event << ": kept for the next toggle";
+        kit_->Post(EVENT_CLOSE);  // closing hides it, the main window keeps it
+        kit_->Pump();
+        EXPECT_FALSE(Shown(window)) << event;
+        EXPECT_TRUE(Shown(main_)) << event;
+    }
+    EXPECT_TRUE(kit_->Messages().empty());
+}
+
+TEST_F(MainWindowTest, MinimizedDaylightShellStaysOnToggle) {
+    KV_MAIN_WINDOW* kv = main_->kelvorant_window;
+    Send(14201);
+    kv->status = (kv->status & ~OS_MAXIMIZED) | OS_MINIMIZED;
+    Send(14201);
+    EXPECT_TRUE(Shown(kv));
+    EXPECT_TRUE(kv->status & OS_MAXIMIZED);
+    EXPECT_FALSE(kv->status & OS_MINIMIZED);
+
+    // The Radiance window has no such case: the toggle takes it off.
+    RIF_MAIN_WINDOW* rif = main_->radiance_window;
+    Send(14301);
+    rif->status |= OS_MINIMIZED;
+    Send(14301);
+    EXPECT_FALSE(Shown(rif));
+}
+
+TEST_F(MainWindowTest, LeftOutShellsAreNotAvailable) {
+    struct Case {
+        int16_t daylight, radiance;
+    };
+    for (Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}}) {
+        Start(c.daylight, c.radiance);
+        EXPECT_EQ(c.daylight == 0, main_->kelvorant_window == nullptr);
+        EXPECT_EQ(c.radiance == 0, main_->radiance_window == nullptr);
+        EXPECT_TRUE(kit_->Messages().empty()) << "a left-out shell is no allocation failure";
+        for (int event : {14201, 14301}) {
+            bool left_out = event == 14201 ? !c.daylight : !c.radiance;
+            kit_->ClearMessages();
+            Send(event);
+            if (left_out) {
+                ASSERT_EQ(1u, kit_->Messages().size()) << event;
+                EXPECT_EQ("Warning", kit_->Messages()[0].title);
+                EXPECT_EQ("This option is not available.", kit_->Messages()[0].text);
+                EXPECT_EQ(1, screen_->WindowList().Count());
+            } else {
+                EXPECT_TRUE(kit_->Messages().empty()) << event;
+                Send(event);
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, DialogTogglesSetTheirCompletionEvent) {
+    struct Case {
+        int event;
+        MV_DIALOG* dialog;
+    };
+    const std::vector<Case> cases = {{14008, main_->preferences_dialog},
+                                     {14101, main_->dxf_file_dialog},
+                                     {14601, main_->ssp_dialog},
+                                     {15206, main_->dxf_options_dialog}};
+    for (const Case& c : cases) {
+        Send(c.event);
+        ASSERT_TRUE(Shown(c.dialog)) << c.event;
+        EXPECT_EQ(c.event, c.dialog->completion_event);
+        EXPECT_EQ(c.dialog, screen_->TopWindow());
+        Send(c.event);  // what the dialog's OK sends back
+        EXPECT_FALSE(Shown(c.dialog)) << c.event;
+        EXPECT_TRUE(Shown(main_));
+    }
+}
+
+TEST_F(MainWindowTest, DialogOkAndEscape) {
+    DLG_MIRT_PREFERENCES* prefs = main_->preferences_dialog;
+    Send(14008);
+    ASSERT_TRUE(Shown(prefs));
+    kit_->Key(KEY_ESC);
+    kit_->Pump();
+    EXPECT_FALSE(Shown(prefs)) << "Esc closes the dialog";
+    EXPECT_EQ(prefs, main_->preferences_dialog);
+
+    Send(14008);
+    ASSERT_TRUE(Shown(prefs));
+    kit_->Key(KEY_ENTER);  // OK is the default button
+    kit_->Pump();
+    EXPECT_FALSE(Shown(prefs)) << "OK sends 14008 back, which takes it off";
+    EXPECT_TRUE(kit_->Messages().empty());
+}
+
+TEST_F(MainWindowTest, HelpEvents) {
+    Send(14401);
+    Send(14402);
+    EXPECT_EQ((std::vector<int>{25, 0}), kit_->HelpShown());
+
+    // Without a help system nothing is shown.
+    help_display = nullptr;
+    Send(14401);
+    EXPECT_EQ(2u, kit_->HelpShown().size());
+}
+
+TEST_F(MainWindowTest, HelpButtonAndMenu) {
+    kit_->ClickOn(main_->Find("MIRT_HELP_BUTTON"));
+    kit_->Pump();
+    ASSERT_EQ(1u, kit_->HelpShown().size());
+    EXPECT_EQ(25, kit_->HelpShown()[0]);
+}
+
+TEST_F(MainWindowTest, AboutWindowComesAndGoes) {
+    kit_->Keys({AltKey('h'), RawKeyForChar('a')});
+    kit_->Pump();
+    ASSERT_EQ(2, screen_->WindowList().Count());
+    auto* about = dynamic_cast<UIW_WINDOW*>(screen_->TopWindow());
+    ASSERT_NE(nullptr, about);
+    EXPECT_NE(main_, about);
+    EXPECT_EQ(version_title, about->Title());
+    EXPECT_TRUE(kit_->ScreenHas("Version 2.00.10"));
+
+    kit_->Key(KEY_ENTER);
+    kit_->Pump();
+    EXPECT_EQ(1, screen_->WindowList().Count());
+    EXPECT_EQ(main_, screen_->TopWindow());
+
+    // Any code other than EVENT_SELECT creates nothing.
+    UI_EVENT event;
+    EXPECT_EQ(EVENT_DOUBLE_CLICK, MirtovaAbout(main_, event, EVENT_DOUBLE_CLICK));
+    kit_->Pump();
+    EXPECT_EQ(1, screen_->WindowList().Count());
+}
+
+TEST(MainWindowAbout, MissingResourceShowsNothing) {
+    RegisterMainWindowFunctions();
+    UI_TEST_KIT kit("UIW_WINDOW OTHER at=0,0,20,5 {\n}\n");
+    UI_EVENT event;
+    EXPECT_EQ(EVENT_SELECT, MirtovaAbout(nullptr, event, EVENT_SELECT));
+    kit.Pump();
+    EXPECT_EQ(0, kit.screen->WindowList().Count());
+}

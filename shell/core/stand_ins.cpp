@@ -1,0 +1,69 @@
+#include "shell/core/stand_ins.h"
+
+#include "shell/core/main_window.h"
+
+namespace {
+
+constexpr int kStandInWidth = 44;
+constexpr int kStandInHeight = 8;
+
+// Border, title, system button and the "not available" line.
+void Decorate(UIW_WINDOW* window, const std::string& title) {
+    window->Add(new UIW_BORDER());
+    window->Add(new UIW_SYSTEM_BUTTON());
+    window->Add(new UIW_TITLE(title));
+    window->Add(new UIW_PROMPT(2, 1, "This part is not available yet."));
+}
+
+}  // namespace
+
+KV_MAIN_WINDOW::KV_MAIN_WINDOW(const std::string&) : UIW_WINDOW(4, 3, 60, 14) {
+    advanced_flags |= AF_KEEP_OBJECT;
+    Decorate(this, "KELVORANT/LINK");
+}
+
+RIF_MAIN_WINDOW::RIF_MAIN_WINDOW(const std::string&) : UIW_WINDOW(6, 4, 60, 14) {
+    advanced_flags |= AF_KEEP_OBJECT;
+    Decorate(this, "RADIANCE/ORBALIX");
+}
+
+MV_STAND_IN_DIALOG::MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title,
+                                       int advanced)
+    : MV_DIALOG(owner, 0, 0, kStandInWidth, kStandInHeight) {
+    Decorate(this, title);
+    Add(new UIW_BUTTON(8, 3, 10, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, DIALOG_OK));
+    Add(new UIW_BUTTON(24, 3, 10, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DIALOG_CANCEL));
+    if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
+    advanced_flags |= advanced;
+}
+
+int MV_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
+    switch (event.type) {
+    case DIALOG_OK:
+        SendCompletionEvent();
+        return event.type;
+    case DIALOG_CANCEL:
+        UI_KIT::Post(EVENT_CLOSE);
+        return event.type;
+    default:
+        return MV_DIALOG::HandleEvent(event);
+    }
+}
+
+DLG_MIRT_DXF_OPTIONS::DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner)
+    : MV_STAND_IN_DIALOG(owner, "DXF Import Options", AF_MODAL | AF_KEEP_OBJECT) {}
+
+DLG_MIRT_PREFERENCES::DLG_MIRT_PREFERENCES(UI_WINDOW_OBJECT* owner)
+    : MV_STAND_IN_DIALOG(owner, "Preferences", AF_MODAL | AF_KEEP_OBJECT | AF_NO_MINIMIZE) {}
+
+void DLG_MIRT_PREFERENCES::LoadFromRecord(const PREFERENCES_RECORD&) {}
+
+void DLG_MIRT_PREFERENCES::StoreIntoRecord(PREFERENCES_RECORD&) {}
+
+DLG_CREATE_SSP_FILE::DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner)
+    : MV_STAND_IN_DIALOG(owner, "Sunshine Probability", AF_MODAL | AF_KEEP_OBJECT) {}
+
+// Follow-ups of the main window's DXF import and sunshine-probability dialogs.
+int MIRT_MAIN_WINDOW::RunDxfImport() { return 0; }
+
+int16_t MIRT_MAIN_WINDOW::RunSunshineProbability() { return 0; }

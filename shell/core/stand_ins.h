@@ -1,0 +1,44 @@
+// Small stand-ins, with their final class names and events, for windows and
+// dialogs that are built out later: the two shell windows and the DXF
+// options, preferences and sunshine-probability dialogs. Each one is a
+// window built by code that says it is not available yet.
+#pragma once
+#include <string>
+
+#include "shell/core/dialog.h"
+#include "shell/core/globals.h"
+
+// A shell window: hidden and kept when closed.
+class KV_MAIN_WINDOW : public UIW_WINDOW {
+public:
+    explicit KV_MAIN_WINDOW(const std::string& initial_path = "");
+};
+
+class RIF_MAIN_WINDOW : public UIW_WINDOW {
+public:
+    explicit RIF_MAIN_WINDOW(const std::string& initial_path = "");
+};
+
+// A dialog with OK (sends completion_event to the owner) and Cancel.
+class MV_STAND_IN_DIALOG : public MV_DIALOG {
+public:
+    MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title, int advanced);
+    int HandleEvent(const UI_EVENT& event) override;
+};
+
+class DLG_MIRT_DXF_OPTIONS : public MV_STAND_IN_DIALOG {
+public:
+    explicit DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner);
+};
+
+class DLG_MIRT_PREFERENCES : public MV_STAND_IN_DIALOG {
+public:
+    explicit DLG_MIRT_PREFERENCES(UI_WINDOW_OBJECT* owner);
+    void LoadFromRecord(const PREFERENCES_RECORD& record);
+    void StoreIntoRecord(PREFERENCES_RECORD& record);
+};
+
+class DLG_CREATE_SSP_FILE : public MV_STAND_IN_DIALOG {
+public:
+    explicit DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner);
+};
