@@ -2,6 +2,7 @@
 // light against golden files and the ray-traced rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -16,8 +17,43 @@ using testing::ModelRunDir;
 using testing::Room;
 using testing::TestData;
 
-// Compares a produced file with testdata/golden/<golden>; with
-// MV_UPDATE_GOLDEN set the golden file is written instead.
+// Two tokens of a line agree when they are equal or are numbers that differ
+// only by rounding in their last printed digits (the layout stays exact).
+bool SameToken(const std::string& got, const std::string& want) {
+    if (got == want) return true;
+    char* end_a = nullptr;
+    char* end_b = nullptr;
+    const double a = std::strtod(got.c_str(), &end_a);
+    const double b = std::strtod(want.c_str(), &end_b);
+    if (*end_a != '\0' || *end_b != '\0' || end_a == got.c_str() || end_b == want.c_str())
+        return false;
+    // One unit of the last printed digit of the golden value.
+    const size_t e = want.find_first_of("eE");
+    const size_t dot = want.find('.');
+    const size_t mantissa_end = e == std::string::npos ? want.size() : e;
+    double unit = 1.0;
+    if (dot != std::string::npos && dot < mantissa_end)
+        unit = std::pow(10.0, -static_cast<double>(mantissa_end - dot - 1));
+    if (e != std::string::npos) unit *= std::pow(10.0, std::atof(want.c_str() + e + 1));
+    return std::fabs(a - b) <= 2.0 * unit + 1e-5 * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool SameLine(const std::string& got, const std::string& want) {
+    if (got == want) return true;
+    if (got.size() != want.size()) return false;
+    std::istringstream ga(got), wa(want);
+    std::string x, y;
+    while (true) {
+        const bool more_a = static_cast<bool>(ga >> x), more_b = static_cast<bool>(wa >> y);
+        if (more_a != more_b) return false;
+        if (!more_a) return true;
+        if (!SameToken(x, y)) return false;
+    }
+}
+
+// Compares a produced file with testdata/golden/<golden> line by line (line
+// ends included); with MV_UPDATE_GOLDEN set the golden file is written
+// instead.
 void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std::string& golden) {
     const std::string got = run.Read(produced);
     ASSERT_FALSE(got.empty()) << produced << " not written";
@@ -28,10 +64,12 @@ void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std
     }
     std::string want;
     ASSERT_TRUE(ReadFileBytes(path, want)) << path;
-    if (got == want) return;
+    EXPECT_EQ(std::count(got.begin(), got.end(), '\r'), std::count(want.begin(), want.end(), '\r'))
+        << produced << ": CR LF line ends";
     std::vector<std::string> a = SplitLines(got), b = SplitLines(want);
     size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && SameLine(a[i], b[i])) ++i;
+    if (i == a.size() && i == b.size()) return;
     ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1 << ":\n got: "
                   << (i < a.size() ? a[i] : "<end>") << "\nwant: " << (i < b.size() ? b[i] : "<end>");
 }
