@@ -2,6 +2,7 @@
 // read and transformed in a scratch directory.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -365,6 +366,47 @@ TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
         const Vec3 c = g.Origin() + (t * g.X2 + w * (col - 0.5f) / n1) * g.U + (t * g.Y) * g.V;
         const Vec3 d = c - m.NODE_XYZ(wall, n);
         EXPECT_LT(std::sqrt(Dot(d, d)), 1e-4f) << n;
+    }
+}
+
+
+TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
+    ScratchDir dir;
+    ModelState m;
+    LoadModel(m, Box("0.5", 1));
+    ASSERT_EQ(mkdir("KVRUNQ12.TMP", 0755), 0);  // a directory in the file's place
+    std::string code;
+    try {
+        REFLECTCOMP(m);
+    } catch (const StopRun& s) {
+        code = s.code;
+    }
+    EXPECT_EQ(code, "101");
+}
+
+TEST(PlotRuns, EnergyLinkRunWritesThreePlotFilesEachWithItsHeader) {
+    std::string model = Lines({"[QXA_VERSION_2.0]", "link", "1 1 2 1 0 1 0 3 400 0.25",
+                               "ignored.plt", "4 4 2.7", "0 0", "1 1 0", "2 1.5 0 1.6 4 3 0.05",
+                               "1 1 0.9 0 0", "4 3 0.5", "4 3 0.5", "4 3 0.5", "4 3 0.5",
+                               "4 4 0.7", "4 4 0.3", "9 9 0.8", "-1", "2.7 4 0 0.5", "Site",
+                               "46.5 -6 -1 400 2 0.1", "1 12 1 15 1 24 1"});
+    for (int month = 1; month <= 12; ++month) model += "2 0.1\r\n";
+    testing::ModelRunDir run("link-plot");
+    run.Write("LINK.in", model);
+    ASSERT_EQ(run.Run("LINK.in"), 0);
+    EXPECT_FALSE(FileExists(run.Path("ignored.plt")));
+    for (const char* sky : {"1", "2", "4"}) {
+        SCOPED_TRACE(sky);
+        const std::string text = run.Read(std::string("LINK") + sky + ".plt");
+        ASSERT_EQ(text.rfind("[KELVORANT_QXA_2.0_PLOT]\r\n", 0), 0u);
+        EXPECT_NE(text.find(std::string("skytype=  ") + sky + "\r\n"), std::string::npos);
+        EXPECT_EQ(text.find("[KELVORANT", 1), std::string::npos);
+        size_t hours = 0;
+        for (size_t p = text.find("\nhour="); p != std::string::npos; p = text.find("\nhour=", p + 1))
+            ++hours;
+        EXPECT_EQ(hours, 288u);
+        // The sun lines belong to sky model 2 only.
+        EXPECT_EQ(text.find("sun_patch:") != std::string::npos, std::string(sky) == "2");
     }
 }
 
