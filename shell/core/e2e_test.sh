@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the installed mvshell in an 80x25 tmux pane: the title, a
 # menu by F10 and one by a mouse click, Alt+X with Cancel and then Yes, the
-# exit status and the preferences file.
+# exit status and the preferences file; then a damaged resource file.
 #   e2e_test.sh INSTALLATION_ROOT
 set -u
 
@@ -104,4 +104,26 @@ status=$(cat "$work/status")
 [ -f "$root/bin/mirtova2.ini" ] || fail "mirtova2.ini not written"
 size=$(stat -c %s "$root/bin/mirtova2.ini")
 [ "$size" = "130" ] || fail "mirtova2.ini has $size bytes, expected 130"
+tmx kill-session -t mv
+
+# A damaged resource file: the report on the screen, then status 1 with the
+# terminal given back (canonical mode and echo on again) and nothing saved.
+rm -f "$root/bin/mirtova2.ini"
+printf 'UIW_WINDOW MIRT_MAIN_WINDOW size=60,15 {\n  NO_SUCH_CLASS -\n' > "$root/bin/mvres.res"
+tmx new-session -d -s mv -x 80 -y 25 \
+    "cd '$work' && MIRTOVA='$root' '$root/bin/mvshell' 2> '$work/stderr2'; echo \$? > '$work/status2'; stty -a > '$work/stty2'; sleep 30" ||
+    fail "tmux did not start"
+wait_for "not found or not correct." 150 || fail "damaged resource file not reported"
+tmx send-keys -t mv Enter
+for ((i = 0; i < 100; i++)); do
+    [ -s "$work/stty2" ] && break
+    sleep 0.1
+done
+[ -s "$work/status2" ] || fail "mvshell did not end after the storage report"
+status=$(cat "$work/status2")
+[ "$status" = "1" ] || fail "exit status $status for a damaged resource file, expected 1"
+grep -qE '(^| )icanon' "$work/stty2" && grep -qE '(^| )echo( |$)' "$work/stty2" ||
+    fail "terminal not given back: $(tr '\n' ' ' < "$work/stty2")"
+grep -qF "mvres.res:" "$work/stderr2" || fail "stderr does not say where the file went wrong"
+[ -e "$root/bin/mirtova2.ini" ] && fail "preferences written after a failed start"
 echo "PASS"
