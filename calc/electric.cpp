@@ -9,6 +9,7 @@
 #include "calc/luminaire_layout.h"
 #include "calc/modules.h"
 #include "calc/numeric.h"
+#include "calc/parallel.h"
 #include "calc/readin.h"
 #include "calc/report.h"
 #include "calc/stop.h"
@@ -103,69 +104,103 @@ void LUMINPUT(ModelState& m, ListReader& in) {
     }
 }
 
+namespace {
+
+// The point sources of group g: positions and the share 1 / k of the
+// intensity each carries.
+struct GroupSources {
+    std::vector<Vec3> q;
+    float share = 0.0f;
+};
+
+// Direct illuminance at node n of room surface s from every point source.
+float NodeIlluminance(const ModelState& m, const std::vector<GroupSources>& groups, int s, int n) {
+    const Vec3& p = m.NODE_XYZ(s, n);
+    const Vec3& normal = m.SURF_GEOM(1, s).W;
+    float e = 0.0f;
+    for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
+        const Mat3& lum = m.LUM_AXES(g);
+        const int n_obst = m.GROUP_OBST_COUNT(s, g);
+        const GroupSources& src = groups[static_cast<size_t>(g)];
+        for (const Vec3& q : src.q) {
+            const Vec3 v = p - q;
+            const float d2 = Dot(v, v);
+            const float a = Dot(v, lum.w);
+            const float b = Dot(v, lum.u);
+            const float c = -Dot(v, normal);
+            if (c < 0.001f) continue;  // the node faces away
+            const float d = std::sqrt(d2);
+            const Vec3 dir = v * (-1.0f / d);
+            bool blocked = false;
+            // Only surfaces between the node and the source block it.
+            for (int o = 1; o <= n_obst && !blocked; ++o)
+                blocked = RAYSEG(m, p, dir, d, 1, m.GROUP_OBST_LIST(s, g, o)) != 0;
+            if (blocked) continue;
+            const float cos_gamma = c / d;
+            const float cos_theta = std::clamp(a / d, -0.9999f, 0.9999f);
+            const float theta = std::acos(cos_theta) / m.DEGRAD;
+            const float h2 = d2 - a * a;
+            const float h = h2 < 0.0f ? 1e-10f : std::sqrt(h2) + 1e-10f;
+            const float cos_phi = std::clamp(b / h, -0.9999f, 0.9999f);
+            const float phi = std::acos(cos_phi) / m.DEGRAD;
+            e += INTENSITY(m, g, theta, phi) * cos_gamma / d2 * src.share;
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
 void ELECTRIC(ModelState& m) {
     SHOWMODULE(m, kBlankModuleLine);
     SHOWMODULE(m, "ELECTRIC LIGHTING MODULE INITIATED");
-    for (int s = 1; s <= m.N_ROOM_SURF; ++s)
-        for (int n = 1; n <= m.N_NODES(s); ++n) m.ELEC_NODE(s, n) = 0.0f;
-
-    for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
-        if (m.REPORT_FLAG > 0 && m.FF_DONE == 0) {
+    if (m.REPORT_FLAG > 0 && m.FF_DONE == 0) {
+        for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
             m.REPORT.Write(FormatLines(R"~(2/ 3X "LUMINAIRE PHOTOMETRIC DATA" 2/)~", {}));
             m.REPORT.Write(PhotometricReport(m.IES(g)));
         }
+    }
+    // The geometry does not change between the steps of a reading, nor does
+    // the direct electric light.
+    if (m.ELEC_DONE) return;
+
+    std::vector<GroupSources> groups(static_cast<size_t>(m.N_LUM_GROUPS + 1));
+    size_t n_sources = 0;
+    for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
         m.GROUP_AXES(g) = ROTATE(m.GROUP_BETA(g, 1), m.GROUP_PSI(g, 1), m.GROUP_BETA(g, 2),
                                  m.GROUP_PSI(g, 2));
         m.LUM_AXES(g) =
             ROTATE(m.LUM_BETA(g, 1), m.LUM_PSI(g, 1), m.LUM_BETA(g, 2), m.LUM_PSI(g, 2));
-        const Mat3& lum = m.LUM_AXES(g);
         const int k = m.LUM_NX(g) * m.LUM_NY(g);
         if (k < 1) continue;
+        GroupSources& src = groups[static_cast<size_t>(g)];
+        src.share = 1.0f / static_cast<float>(k);
         const int n_lum = m.GROUP_NX(g) * m.GROUP_NY(g);
         for (int i = 1; i <= n_lum; ++i) {
             const Vec3 centre = LUMCENTRE(m, g, i);
-            for (int j = 1; j <= k; ++j) {
-                const Vec3 q =
-                    PointSource(centre, lum, m.LUM_X(g), m.LUM_Y(g), m.LUM_NX(g), m.LUM_NY(g), j);
-                for (int s = 1; s <= m.N_ROOM_SURF; ++s) {
-                    const Vec3& normal = m.SURF_GEOM(1, s).W;
-                    const int n_obst = m.GROUP_OBST_COUNT(s, g);
-                    for (int n = 1; n <= m.N_NODES(s); ++n) {
-                        const Vec3& p = m.NODE_XYZ(s, n);
-                        const Vec3 v = p - q;
-                        const float d2 = Dot(v, v);
-                        const float a = Dot(v, lum.w);
-                        const float b = Dot(v, lum.u);
-                        const float c = -Dot(v, normal);
-                        if (c < 0.001f) continue;  // the node faces away
-                        const float d = std::sqrt(d2);
-                        const Vec3 dir = v * (-1.0f / d);
-                        bool blocked = false;
-                        // Only surfaces between the node and the source block it.
-                        for (int o = 1; o <= n_obst && !blocked; ++o)
-                            blocked = RAYSEG(m, p, dir, d, 1, m.GROUP_OBST_LIST(s, g, o)) != 0;
-                        if (blocked) continue;
-                        const float cos_gamma = c / d;
-                        const float cos_theta = std::clamp(a / d, -0.9999f, 0.9999f);
-                        const float theta = std::acos(cos_theta) / m.DEGRAD;
-                        const float h2 = d2 - a * a;
-                        const float h = h2 < 0.0f ? 1e-10f : std::sqrt(h2) + 1e-10f;
-                        const float cos_phi = std::clamp(b / h, -0.9999f, 0.9999f);
-                        const float phi = std::acos(cos_phi) / m.DEGRAD;
-                        m.ELEC_NODE(s, n) += INTENSITY(m, g, theta, phi) * cos_gamma / d2 / k;
-                    }
-                }
-            }
+            for (int j = 1; j <= k; ++j)
+                src.q.push_back(PointSource(centre, m.LUM_AXES(g), m.LUM_X(g), m.LUM_Y(g),
+                                            m.LUM_NX(g), m.LUM_NY(g), j));
         }
+        n_sources += src.q.size();
     }
 
-    // The inter-reflection treats the first-order values of the indoor
-    // surfaces as exitances, as it does the daylight ones: the reflected part
-    // of the direct illuminance. Work surfaces (reflectance 1) keep theirs.
-    for (int s = 1; s <= m.N_INDOOR; ++s) {
-        const float rho = m.SURF_REFL(1, s);
-        for (int n = 1; n <= m.N_NODES(s); ++n) m.ELEC_NODE(s, n) *= rho;
-    }
+    std::vector<std::pair<int, int>> nodes;
+    for (int s = 1; s <= m.N_ROOM_SURF; ++s)
+        for (int n = 1; n <= m.N_NODES(s); ++n) nodes.emplace_back(s, n);
+    ParallelFor(nodes.size(), GrainFor(4 * n_sources + 1), [&](size_t b, size_t e) {
+        for (size_t i = b; i < e; ++i) {
+            const auto [s, n] = nodes[i];
+            float v = NodeIlluminance(m, groups, s, n);
+            // The inter-reflection treats the first-order values of the
+            // indoor surfaces as exitances, as it does the daylight ones:
+            // the reflected part of the direct illuminance. Work surfaces
+            // (reflectance 1) keep their illuminance.
+            if (s <= m.N_INDOOR) v *= m.SURF_REFL(1, s);
+            m.ELEC_NODE(s, n) = v;
+        }
+    });
+    m.ELEC_DONE = 1;
 }
 
 }  // namespace mv::kelvo

@@ -153,6 +153,7 @@ TEST(Electric, IndoorSurfacesHoldReflectedShareOfDirectLight) {
     for (PointSourceRoom* r : {&grey, &black}) {
         r->m->N_INDOOR = 1;
         r->m->SURF_REFL(1, 1) = r == &grey ? 0.3f : 0.0f;
+        r->m->ELEC_DONE = 0;  // computed once a reading unless asked again
         ELECTRIC(*r->m);
     }
     EXPECT_NEAR(grey.m->ELEC_NODE(1, 50), 0.3f * e, 1e-4f * e);

@@ -190,6 +190,7 @@ struct ModelTables {
     Table1<int> LUM_NY{kMaxLumGroups};
     Table1<Mat3> LUM_AXES{kMaxLumGroups};
     Table1<PhotometricTable> IES{kMaxLumGroups};  // candela table of group g
+    int ELEC_DONE = 0;  // ELEC_NODE computed for this reading (ELECTRIC; it does not change between steps)
     // Union of the obstruction lists of room surface s (GEOMETRY); a union
     // holds distinct room surfaces, so it never needs more than 100 entries.
     Table2<int> GROUP_OBST_COUNT{kMaxSurfaces, kMaxLumGroups};

@@ -194,5 +194,43 @@ TEST(ElectricAccuracy, BadPhotometricFilesEndTheRun) {
     EXPECT_EQ(run.Run("electric.in"), 0);
 }
 
+// The general model with one text replaced.
+std::string Mutated(const std::string& from, const std::string& to) {
+    std::string model;
+    ReadFileBytes(TestData("general_cutouts.in"), model);
+    const size_t p = model.find(from);
+    if (p != std::string::npos) model.replace(p, from.size(), to);
+    return model;
+}
+
+TEST(ElectricInput, LuminaireGroupsAreValidated) {
+    struct Case {
+        const char* what;
+        std::string from, to, message;
+    } cases[] = {
+        {"more than 400 point sources", "\r\n1 0 0 90 90 90 0 1 1\r\n",
+         "\r\n1 0.5 0.5 90 90 90 0 21 20\r\n",
+         "\r\n  Number of Point Sources Exceeds Maximum for Group  1\r\n"},
+        {"no luminaire along a group side", "\r\n1 2 2.5 2.8 2 2 2 2 1\r\n",
+         "\r\n1 2 2.5 2.8 2 2 0 2 1\r\n", "\r\n  Illegal Grid for Luminaire Group  1\r\n"},
+        {"eleven groups", "\r\n2 0 0 5 1 1 1 0\r\n", "\r\n2 0 0 5 1 1 11 0\r\n",
+         "\r\n  Number of Luminaire Groups Exceeds Maximum\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelRunDir run("lum-input", {Room("downlight.ies")});
+        const std::string model = Mutated(c.from, c.to);
+        ASSERT_NE(model.find(c.to), std::string::npos);
+        run.Write("model.in", model);
+        EXPECT_EQ(run.Run("model.in"), 255);
+        EXPECT_EQ(run.Read("KVRUNQ12.ERR"), c.message);
+    }
+    // One point source along a zero luminaire side, whatever count is given.
+    ModelRunDir run("lum-input-ok", {Room("downlight.ies")});
+    run.Write("model.in", Mutated("\r\n1 0 0 90 90 90 0 1 1\r\n", "\r\n1 0 0 90 90 90 0 30 30\r\n"));
+    EXPECT_EQ(run.Run("model.in"), 0);
+    EXPECT_NE(run.Read("general_cutouts.rep").find("LUMINAIRE XY GRID =  1  BY  1"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mv::kelvo
