@@ -301,6 +301,12 @@ void UI_SCREEN_MANAGER::Repaint(bool whole) {
     painting_ = false;
 }
 
+bool UI_SCREEN_MANAGER::Holds(const UI_WINDOW_OBJECT* window) const {
+    for (UI_ELEMENT* e = windows_.First(); e; e = e->Next())
+        if (e == window) return true;
+    return false;
+}
+
 UI_WINDOW_OBJECT* UI_SCREEN_MANAGER::WindowAt(int col, int row) const {
     for (UI_ELEMENT* e = windows_.First(); e; e = e->Next()) {
         auto* w = static_cast<UI_WINDOW_OBJECT*>(e);
@@ -368,9 +374,27 @@ int UI_SCREEN_MANAGER::HandleEvent(const UI_EVENT& event) {
             result = w->HandleEvent(event);
             break;
         }
-        default:
+        case EVENT_KEY:
             result = top ? top->HandleEvent(event) : EVENT_SCREEN_EMPTY;
             break;
+        default: {
+            if (!top) {
+                result = EVENT_SCREEN_EMPTY;
+                break;
+            }
+            // A program event goes to the top window, and what it does not use
+            // to the windows below it in turn (a shell window's menu reaching
+            // the main window under it).
+            std::vector<UI_WINDOW_OBJECT*> order;
+            for (UI_ELEMENT* e = windows_.First(); e; e = e->Next())
+                order.push_back(static_cast<UI_WINDOW_OBJECT*>(e));
+            for (UI_WINDOW_OBJECT* w : order) {
+                if (!Holds(w)) continue;   // taken off (or deleted) meanwhile
+                result = w->HandleEvent(event);
+                if (result != S_UNKNOWN) break;
+            }
+            break;
+        }
     }
     DeliverCreates();
     --depth_;

@@ -87,13 +87,19 @@ private:
     std::function<void()> idle_hook_;
 };
 
-// The screen manager: the windows on the screen, top first. Closing and
-// RemoveChild never delete a window inside its own event handling: a window
-// to be deleted waits until the outermost HandleEvent returns.
+// The screen manager: the windows on the screen, top first. Keys go to the
+// top window; clicks to the window under the pointer (raised first, unless
+// the top window is AF_MODAL); other events to the top window and, while
+// unused (S_UNKNOWN), to the windows below it. Closing and RemoveChild never
+// delete a window inside its own event handling: a window to be deleted
+// waits until the outermost HandleEvent returns. EVENT_INPUT_ENDED (a used-up
+// headless script) is answered with EVENT_SCREEN_EMPTY.
 class UI_SCREEN_MANAGER : public UI_WINDOW_OBJECT {
 public:
     UI_SCREEN_MANAGER(UI_DISPLAY* display, UI_INPUT_MANAGER* input_manager);
-    ~UI_SCREEN_MANAGER() override;   // deletes the windows on the screen and those waiting
+    // Deletes the windows waiting for deletion and those on the screen
+    // without AF_KEEP_OBJECT; kept windows belong to their owners.
+    ~UI_SCREEN_MANAGER() override;
 
     int HandleEvent(const UI_EVENT& event) override;
 
@@ -138,6 +144,7 @@ private:
     void DeleteWaiting();
     void CloseTop(const UI_EVENT& event, int* result);
     UI_WINDOW_OBJECT* WindowAt(int col, int row) const;
+    bool Holds(const UI_WINDOW_OBJECT* window) const;   // compares addresses only
 
     UI_DISPLAY* display_;
     UI_INPUT_MANAGER* input_manager_;

@@ -293,6 +293,28 @@ TEST(ScreenManager, OwnerMayRemoveAndCloseADialogInsideItsHandler) {
     EXPECT_EQ(kit.screen->TopWindow(), owner);
 }
 
+TEST(ScreenManager, UnusedProgramEventsGoDownTheWindowsButKeysDoNot) {
+    UI_TEST_KIT kit;
+    PROBE* base = new PROBE;
+    PROBE* top = new PROBE;
+    base->on_event = [](const UI_EVENT& e) { return e.type == 14201 ? 14201 : S_UNKNOWN; };
+    kit.screen->InsertChild(base);
+    kit.screen->InsertChild(top);
+    kit.Post(14201);
+    kit.Key(KEY_F10);
+    EXPECT_EQ(kit.Pump(), S_UNKNOWN);
+    EXPECT_EQ(kit.Results().front(), 14201);
+    EXPECT_EQ(std::count(top->seen.begin(), top->seen.end(), 14201), 1);
+    EXPECT_EQ(std::count(base->seen.begin(), base->seen.end(), 14201), 1);
+    EXPECT_TRUE(base->keys.empty());
+    EXPECT_EQ(top->keys, (std::vector<int>{KEY_F10}));
+    // The top window using it keeps it.
+    top->on_event = [](const UI_EVENT& e) { return e.type == 14201 ? 14201 : S_UNKNOWN; };
+    kit.Post(14201);
+    kit.Pump();
+    EXPECT_EQ(std::count(base->seen.begin(), base->seen.end(), 14201), 1);
+}
+
 TEST(ScreenManager, ScreenEmptyWhenTheLastWindowGoes) {
     UI_TEST_KIT kit;
     EXPECT_EQ(kit.screen->HandleEvent(UI_EVENT(12345)), EVENT_SCREEN_EMPTY);
