@@ -91,8 +91,9 @@ TEST(DaylightRooms, PlotFilesOfEachSkyModelMatchTheirGoldenFiles) {
     // Overcast (weather mode 3), uniform sky through a skylight (weather
     // mode 1), clear sky without sun with an obstruction, and a clear sky
     // with sun over a year loop with night steps, an overhang, a diffusing
-    // window and a facing obstruction (weather mode 2).
-    for (const char* name : {"plot_sky1", "plot_sky3", "plot_sky4", "plot_year"}) {
+    // window and a facing obstruction (weather mode 2); a general model with
+    // a sheer curtain, fins and an outside enclosure of its own.
+    for (const char* name : {"plot_sky1", "plot_sky3", "plot_sky4", "plot_year", "plot_general"}) {
         SCOPED_TRACE(name);
         const std::string in = std::string(name) + ".in", plt = std::string(name) + ".plt";
         ModelRunDir run(name, {TestData(in)});
@@ -105,19 +106,23 @@ TEST(DaylightRooms, PlotFilesOfEachSkyModelMatchTheirGoldenFiles) {
 }
 
 TEST(DaylightRooms, NumbersDoNotDependOnTheThreadCount) {
-    ModelRunDir one("threads1", {TestData("plot_year.in")});
-    ModelRunDir seven("threads7", {TestData("plot_year.in")});
-    SetThreadCount(1);
-    EXPECT_EQ(one.Run("plot_year.in"), 0);
-    SetThreadCount(7);
-    EXPECT_EQ(seven.Run("plot_year.in"), 0);
-    SetThreadCount(0);
-    const std::string a = one.Read("plot_year.plt"), b = seven.Read("plot_year.plt");
-    ASSERT_FALSE(a.empty());
-    EXPECT_TRUE(a == b) << "plot files differ between 1 and 7 threads";
-    const std::string fa = one.Read("KVRUNQ12.TMP"), fb = seven.Read("KVRUNQ12.TMP");
-    EXPECT_FALSE(fa.empty());
-    EXPECT_TRUE(fa == fb) << "form factors differ between 1 and 7 threads";
+    for (const char* name : {"plot_year", "plot_general"}) {
+        SCOPED_TRACE(name);
+        const std::string in = std::string(name) + ".in", plt = std::string(name) + ".plt";
+        ModelRunDir one(std::string(name) + "-threads1", {TestData(in)});
+        ModelRunDir seven(std::string(name) + "-threads7", {TestData(in)});
+        SetThreadCount(1);
+        EXPECT_EQ(one.Run(in), 0);
+        SetThreadCount(7);
+        EXPECT_EQ(seven.Run(in), 0);
+        SetThreadCount(0);
+        const std::string a = one.Read(plt), b = seven.Read(plt);
+        ASSERT_FALSE(a.empty());
+        EXPECT_TRUE(a == b) << "plot files differ between 1 and 7 threads";
+        const std::string fa = one.Read("KVRUNQ12.TMP"), fb = seven.Read("KVRUNQ12.TMP");
+        EXPECT_FALSE(fa.empty());
+        EXPECT_TRUE(fa == fb) << "form factors differ between 1 and 7 threads";
+    }
 }
 
 // The work-plane daylight of the plot file (kilolux) against the ray tracer
