@@ -1,13 +1,18 @@
 #include "shell/core/main_window.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "common/textfile.h"
 #include "kit/testing.h"
 #include "shell/core/file_dialog.h"
+#include "shell/core/recording_terminal.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/stand_ins.h"
 #include "shell/core/startup.h"
@@ -324,4 +329,31 @@ TEST(MainWindowAbout, MissingResourceShowsNothing) {
     EXPECT_EQ(EVENT_SELECT, MirtovaAbout(nullptr, event, EVENT_SELECT));
     kit.Pump();
     EXPECT_EQ(0, kit.screen->WindowList().Count());
+}
+
+TEST_F(MainWindowTest, DosShellAndModeller) {
+    SCOPED_RECORDING_TERMINAL run;
+    const char* shell = getenv("SHELL");
+    std::string saved_shell = shell ? shell : "";
+    setenv("SHELL", "/bin/true", 1);
+    Send(14007);
+    if (saved_shell.empty()) unsetenv("SHELL"); else setenv("SHELL", saved_shell.c_str(), 1);
+    ASSERT_EQ(1u, kit_->Messages().size());
+    EXPECT_EQ("Message", kit_->Messages()[0].title);
+    EXPECT_EQ("go system called", kit_->Messages()[0].text);
+    // The interpreter ran on the text screen, and the screen came back.
+    const auto& log = run.terminal.log;
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "mode 0"));
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "redisplay"));
+
+    // The modeller: macro file in the model directory, back in start_dir.
+    char tmpl[] = "/tmp/mvmodelXXXXXX";
+    model_dir = mkdtemp(tmpl);
+    start_dir = mv::CurrentDirectory();
+    Send(14102);
+    EXPECT_TRUE(mv::IsRegularFile(model_dir + "/mirtova.mac"));
+    EXPECT_EQ(start_dir, mv::CurrentDirectory());
+    std::string cmd = "rm -rf '" + model_dir + "'";
+    (void)!system(cmd.c_str());
+    EXPECT_TRUE(Shown(main_));
 }
