@@ -296,6 +296,10 @@ void ExpandRectRoom(ModelState& m) {
 
 void ReadRectRoom(ModelState& m, ListReader& in) {
     in.ReadOrFail(m.ROOM_W, m.ROOM_D, m.ROOM_H);
+    // A room without extent has no node cells to divide by.
+    if (!(m.ROOM_W > 0.0f && m.ROOM_D > 0.0f && m.ROOM_H > 0.0f)) {
+        FailValidation("Illegal Room Dimensions");
+    }
     in.ReadOrFail(m.ROOM_ELEV, m.ORIENTATION);
     m.SUN_TURN = 0.0f;
     ECHOINPUT(m, EchoBlock::kRectTitle);
@@ -314,6 +318,9 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     for (int i = 1; i <= N; ++i) {
         in.ReadOrFail(m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i),
                       m.GRID_N1(i), m.GRID_N2(i), m.SURF_REFL(1, i));
+        if (!(m.WIN_WIDTH(i) > 0.0f && m.WIN_HEIGHT(i) > 0.0f)) {
+            FailValidation("Illegal Window Size for Window ", i);
+        }
         CheckGrid(m.GRID_N1(i), m.GRID_N2(i), i);
         if (OutsideUnit(m.SURF_REFL(1, i))) FailValidation("Illegal Reflectance for Indoor Surface ", i);
         in.ReadOrFail(m.WIN_TYPE(i), m.WIN_MAINT(i), m.WIN_TAU(i), m.WIN_THICK(i), m.OH_TYPE(i));

@@ -132,7 +132,9 @@ TEST(ReadIn, ValidationMessages) {
         {"clean rectangular room", R, 0, "", ""},
         {"clean general model", G, 0, "", ""},
         // Rectangular room.
+        {"room depth 0", R, 5, "5 0 2.7", "Illegal Room Dimensions"},
         {"21 windows", R, 7, "21 1 0", "Number of Windows Exceeds Maximum"},
+        {"window width 0", R, 8, "0 1.5 0 1.6 16 12 0.05", "Illegal Window Size for Window  1"},
         {"negative windows", R, 7, "-1 1 0", "Illegal Number of Windows"},
         {"window wall 3", R, 7, "1 3 0", "Illegal Window Wall"},
         {"window grid 21x20", R, 8, "2 1.5 0 1.6 21 20 0.05",
