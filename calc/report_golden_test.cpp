@@ -232,5 +232,59 @@ TEST(ElectricInput, LuminaireGroupsAreValidated) {
     EXPECT_NE(run.Read("general_cutouts.rep").find("LUMINAIRE XY GRID =  1  BY  1"), std::string::npos);
 }
 
+TEST(ReportEcho, GeneralModelWithASurrounding) {
+    // One outside enclosure of one building face that the windows look at.
+    std::string model = Mutated("\r\n2 0 0 5 1 1 1 0\r\n", "\r\n2 0 0 5 1 1 1 1\r\n");
+    const std::string window = "\r\n0 1 0.9 0.01 0\r\n";
+    for (size_t p = model.find(window); p != std::string::npos; p = model.find(window, p + 1))
+        model.replace(p, window.size(), "\r\n1 1 0.9 0.01 0\r\n");
+    const std::string ies = "\r\ndownlight.ies\r\n";
+    model.replace(model.find(ies), ies.size(),
+                  ies + "1\r\n1 10 -10 0 20 0 20 10 90 180 0 0 0.3\r\n-1\r\n" +
+                      "0\r\n0\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n");
+    ModelRunDir run("echo-surrounding", {Room("downlight.ies")});
+    run.Write("model.in", model);
+    ASSERT_EQ(run.Run("model.in"), 0) << run.Read("KVRUNQ12.ERR");
+    const std::string rep = run.Read("general_cutouts.rep");
+    EXPECT_NE(rep.find("          WINDOW SURROUNDING NO.=  1  MAINT.FACTOR =1.00\r\n"),
+              std::string::npos);
+    EXPECT_NE(rep.find("     SURROUNDING NO.  1\r\n     ******************\r\n\r\n"
+                       "          NUMBER OF OPAQUE WALLS   1\r\n\r\n     SURFACE  1\r\n"),
+              std::string::npos);
+    EXPECT_NE(rep.find("          X0 = 10.00  Y0 =-10.00  Z0 =  0.00\r\n"), std::string::npos);
+    EXPECT_NE(rep.find("LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN SURROUNDING NO. 1"),
+              std::string::npos);
+    EXPECT_NE(rep.find("\r\n       J       1       2\r\n    I\r\n    1       0.0000"),
+              std::string::npos);
+}
+
+TEST(ReportEcho, RectangularRoomWithoutWindows) {
+    std::string model;
+    ASSERT_TRUE(ReadFileBytes(Room("electric.in"), model));
+    ModelRunDir run("echo-no-windows", {Room("downlight.ies")});
+    run.Write("room.in", WithReport(model));
+    ASSERT_EQ(run.Run("room.in"), 0);
+    const std::string rep = run.Read("room.rep");
+    EXPECT_NE(rep.find("          ROOM HAS 0 WINDOW(S) IN THE FRONT WALL\r\n"), std::string::npos);
+    EXPECT_NE(rep.find("     ELECTRIC LUMINAIRE GROUP NUMBER  1\r\n"), std::string::npos);
+    EXPECT_NE(rep.find("          GROUP ORIGIN  X0 =  2.50  Y0 =  0.00  Z0 =  0.30\r\n"),
+              std::string::npos);
+    EXPECT_EQ(rep.find("SUBJECT BUILDING"), std::string::npos);
+    EXPECT_EQ(rep.find("SKY LUMINANCE"), std::string::npos);
+    EXPECT_EQ(rep.find("ILLUMINANCE ON A HORIZONTAL SURFACE"), std::string::npos);
+    // Without windows the short report still has the surface nodes.
+    EXPECT_NE(rep.find("* DATA FOR SURFACE NODES"), std::string::npos);
+}
+
+TEST(ReportGolden, UnwritableReportEndsTheRun) {
+    std::string model;
+    ASSERT_TRUE(ReadFileBytes(TestData("rect_lum.in"), model));
+    const std::string name = "\r\nrect_lum.rep\r\n";
+    model.replace(model.find(name), name.size(), "\r\n/nonexistent-dir/rect_lum.rep\r\n");
+    ModelRunDir run("report-unwritable", {Room("downlight.ies")});
+    run.Write("model.in", model);
+    EXPECT_EQ(run.Run("model.in"), 2);
+}
+
 }  // namespace
 }  // namespace mv::kelvo
