@@ -1,6 +1,8 @@
 // The whole program in-process: start-up, main loop and shutdown on the
 // kit's headless display with a scripted input.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -205,4 +207,22 @@ TEST_F(ShellRunTest, FileNameEndsTheOptionScan) {
     EXPECT_EQ(0, Run({"model.in", "-s"}));
     EXPECT_EQ(1, radiance_shell_enabled);
     EXPECT_EQ(1, daylight_shell_enabled);
+}
+
+TEST_F(ShellRunTest, WithoutATerminal) {
+    InstallResources();
+    options_.display = nullptr;
+    options_.input = nullptr;
+    // Standard input from /dev/null: there is no terminal to take.
+    int saved = dup(0);
+    int null_fd = open("/dev/null", O_RDONLY);
+    ASSERT_GE(null_fd, 0);
+    dup2(null_fd, 0);
+    close(null_fd);
+    int status = Run();
+    dup2(saved, 0);
+    close(saved);
+    EXPECT_EQ(1, status);
+    EXPECT_EQ("mvshell: standard input and output must be a terminal.\n", err_.str());
+    EXPECT_FALSE(mv::FileExists(ini_));
 }

@@ -181,6 +181,7 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
     if (CheckResourceFile(err) != 0) return 1;
 
     std::string storage_problem;
+    bool no_terminal = false;
     int status = 0;
     {
         SHELL_KIT kit;
@@ -228,7 +229,14 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
                 if (code == EVENT_EXIT || code == EVENT_SCREEN_EMPTY) break;
             }
             if (status == 0) SavePreferences(preferences);
+            // A terminal's input only ends when there was none to take.
+            if (status == kShellInputEnded && kit.terminal) no_terminal = true;
         }
+    }
+    if (no_terminal) {
+        err << "mvshell: standard input and output must be a terminal.\n";
+        err.flush();
+        return 1;
     }
     // The terminal is back: what the report box said goes to stderr too,
     // with the place where the file went wrong.

@@ -67,6 +67,6 @@ struct SHELL_RUN_OPTIONS {
 constexpr int kShellInputEnded = 3;
 
 // The whole program: start-up, main loop and shutdown. Gives the exit status:
-// 0 after a normal end, 1 for a usage error, a missing installation or a
-// missing or damaged resource file.
+// 0 after a normal end, 1 for a usage error, a missing installation, a
+// missing or damaged resource file, or no terminal to run on.
 int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options = {});
