@@ -1,0 +1,108 @@
+#include "calc/timeloop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "calc/calc_main.h"
+#include "calc/geometry.h"
+#include "calc/model_state.h"
+#include "calc/readin.h"
+#include "calc/test_scratch_dir.h"
+#include "common/paths.h"
+
+namespace mv::kelvo {
+namespace {
+
+// A small rectangular room with one window under weather mode 2; `sky`
+// and `loop` are its sky-model line and time-loop line.
+std::string Room(const std::string& sky, const std::string& loop, bool lum = false) {
+    std::string s =
+        "[QXA_VERSION_2.0]\r\nloop\r\n1 0 2 2 0 1 0 3 400 0.25\r\nloop.plt\r\n"
+        "5 5 2.7\r\n0 0\r\n";
+    s += lum ? "1 1 1\r\n" : "1 1 0\r\n";
+    s += "2 1.5 0 1.6 2 2 0.05\r\n1 1 0.9 0 0\r\n";
+    for (int i = 0; i < 7; ++i) s += "2 2 0.5\r\n";
+    if (lum) s += "2.5 0 0.3 2.5 2.5 2 2 1 0 0 1 1\r\ndownlight.ies\r\n";
+    s += "-1\r\n2.7 5 0 0.5\r\nSite\r\n" + sky + "\r\n" + loop + "\r\n";
+    return s;
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST(TimeLoop, MonthAndStepCounts) {
+    auto m = std::make_unique<ModelState>();
+    struct Case {
+        int first, last, step, months;
+    };
+    const Case cases[] = {{1, 12, 1, 12}, {1, 12, 3, 4}, {1, 12, 5, 3}, {5, 3, 1, 0}, {6, 6, 2, 1}};
+    for (const Case& c : cases) {
+        m->FIRST_MONTH = c.first;
+        m->LAST_MONTH = c.last;
+        m->MONTH_STEP = c.step;
+        EXPECT_EQ(LoopMonthCount(*m), c.months) << c.first << ".." << c.last << " by " << c.step;
+    }
+}
+
+TEST(TimeLoop, StepsOfEveryMonthReachThePlotFile) {
+    ScratchDir dir;
+    // Hours 8 to 17 by 2: 5 steps (8, 10, 12, 14, 16) in months 1, 4, 7, 10.
+    ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", "1 12 3 15 8 17 2"));
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 0);
+    testing::internal::GetCapturedStdout();
+    const std::string plot = ScratchDir::Read("loop.plt");
+    EXPECT_EQ(CountOf(plot, "hour="), 20);
+    EXPECT_EQ(CountOf(plot, "hour=    8  15   1"), 1);
+    EXPECT_EQ(CountOf(plot, "hour=   16  15  10"), 1);
+}
+
+TEST(TimeLoop, AnEmptyMonthLoopCalculatesNothing) {
+    ScratchDir dir;
+    ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", "5 3 1 15 8 17 1"));
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(FileExists("loop.plt"));
+}
+
+TEST(TimeLoop, NightStepsClearTheDaylightButKeepTheElectricLight) {
+    ScratchDir dir;
+    std::string ies;
+    ASSERT_TRUE(ReadFileBytes(JoinPath(MV_ROOMS_DIR, "downlight.ies"), ies));
+    ScratchDir::Write("downlight.ies", ies);
+    // December, 1:00 to 3:00 at 46.5 north: the sun is down in every step.
+    ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 2 0.1", "12 12 1 15 1 3 1\r\n2 0.1", true));
+    auto m = std::make_unique<ModelState>();
+    m->input_name = "loop.in";
+    m->QUIET = 1;
+    m->screen.SetAnsi(false);
+    INITCONST(*m);
+    READIN(*m);
+    GEOMETRY(*m);
+    m->DAY_NODE.Fill(5.0f);
+    m->SUN_ALT = 12.0f;
+    m->E_SKY_H = 3.0f;
+    TIMELOOP(*m);
+    EXPECT_EQ(m->SUN_UP, 0);
+    EXPECT_EQ(m->SUN_ALT, 0.0f);
+    EXPECT_EQ(m->E_SKY_H, 0.0f);
+    EXPECT_EQ(m->E_SUN_H, 0.0f);
+    EXPECT_EQ(m->CUR_STEP, 3);
+    EXPECT_EQ(m->CUR_MONTH, 13);
+    float electric = 0.0f;
+    for (int s = 1; s <= m->N_ROOM_SURF; ++s) {
+        for (int n = 1; n <= m->N_NODES(s); ++n) {
+            EXPECT_EQ(m->DAY_NODE(s, n), 0.0f);
+            electric += m->ELEC_TOTAL(s, n);
+        }
+    }
+    EXPECT_GT(electric, 0.0f);
+}
+
+}  // namespace
+}  // namespace mv::kelvo
