@@ -122,7 +122,9 @@ public:
     }
     bool Failed() const { return failed_; }
     void ApplyMouse() {
-        if (g_screen) mousemask(input_.MouseEnabled() ? (BUTTON1_PRESSED | BUTTON1_RELEASED) : 0, nullptr);
+        const mmask_t mask = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED |
+                             BUTTON1_TRIPLE_CLICKED;
+        if (g_screen) mousemask(input_.MouseEnabled() ? mask : 0, nullptr);
     }
 
 private:
@@ -228,10 +230,12 @@ bool TERMINAL_INPUT::Poll(UI_EVENT& event, int timeout_ms) {
             return true;
         case KEY_MOUSE: {
             MEVENT m;
-            if (getmouse(&m) != OK || !(m.bstate & BUTTON1_PRESSED)) return false;
+            // A press, or a press and release that came together (a click).
+            const mmask_t clicks = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
+            if (getmouse(&m) != OK || !(m.bstate & clicks)) return false;
             auto now = std::chrono::steady_clock::now();
-            bool twice = m.x == last_x_ && m.y == last_y_ &&
-                         now - last_press_ < std::chrono::milliseconds(400);
+            bool twice = (m.bstate & (BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED)) ||
+                         (m.x == last_x_ && m.y == last_y_ && now - last_press_ < std::chrono::milliseconds(400));
             last_press_ = now;
             last_x_ = m.x;
             last_y_ = m.y;
