@@ -158,6 +158,13 @@ DIRECTORY_BROWSER::DIRECTORY_BROWSER(const FILE_FILTER_RECORD* filters)
 void DIRECTORY_BROWSER::Refresh() {
     current_drive_ = CurrentFileDrives().CurrentDrive();
     current_directory_ = mv::CurrentDirectory();
+    if (!current_directory_.empty()) return;
+    // The current directory was removed under us: a name picked now must not
+    // silently land somewhere else, so move to a directory that exists.
+    for (const std::string& fallback : {start_directory_, std::string("/")}) {
+        if (!fallback.empty() && ::chdir(fallback.c_str()) == 0) break;
+    }
+    current_directory_ = mv::CurrentDirectory();
 }
 
 bool DIRECTORY_BROWSER::ChangeDirectory(const std::string& path) {

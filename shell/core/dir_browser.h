@@ -105,7 +105,8 @@ public:
     const std::string& StartDirectory() const { return start_directory_; }
     const std::string& Directory() const { return current_directory_; }
 
-    // Re-reads the current drive and directory of the process.
+    // Re-reads the current drive and directory of the process. When the
+    // current directory is gone, moves to the start directory, else to "/".
     void Refresh();
     // Enters `path` (absolute, or relative to the current directory); false,
     // with nothing changed, when it cannot be entered.

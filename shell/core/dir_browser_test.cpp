@@ -178,6 +178,17 @@ TEST_F(BrowserTest, ReturnToAVanishedStartDirectoryStaysPut) {
     EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Alpha");
 }
 
+TEST_F(BrowserTest, VanishedCurrentDirectoryFallsBackToAnExistingOne) {
+    ASSERT_EQ(::chdir(Root().c_str()), 0);
+    DIRECTORY_BROWSER browser(nullptr);
+    fs::create_directories(root_ / "doomed");
+    ASSERT_TRUE(browser.ChangeDirectory("doomed"));
+    fs::remove(root_ / "doomed");
+    browser.Refresh();
+    EXPECT_EQ(browser.Directory(), Root());
+    EXPECT_EQ(mv::CurrentDirectory(), Root());
+}
+
 TEST_F(BrowserTest, FailingDriveAsksAndKeepsThePreviousDrive) {
     ASSERT_EQ(::chdir(Root().c_str()), 0);
     FAKE_DRIVES drives(Root() + "/beta");
