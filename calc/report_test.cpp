@@ -124,6 +124,32 @@ TEST(Report, ShortReportWithWindowsLeavesOutSurfaceNodes) {
     EXPECT_NE(full.find("DATA FOR SURFACE NODES"), std::string::npos);
 }
 
+TEST(Report, WideSurroundingsAndBottomAndSideOverhangs) {
+    auto m = SmallRoom();
+    m->REPORT_FLAG = 2;
+    m->N_WINDOWS = 1;
+    m->N_ENCLOSURES = 1;
+    m->ENCL_COUNT(2) = 16;
+    m->OH_ENCL = 3;
+    m->OH_TYPE(1) = 6;
+    m->OH_FIRST(1) = 1;
+    m->OH_FIRST(2) = 4;
+    for (int o = 1; o <= 3; ++o) m->OUT_LUM(3, o) = static_cast<float>(o);
+    for (int j = 1; j <= 17; ++j) m->EXCH_F(2, 1, j) = 0.01f * j;
+    const std::string r = ReportTables(*m);
+    // 17 columns: 15 on the first line, the rest below them.
+    EXPECT_NE(r.find("\r\n       J       1       2"), std::string::npos);
+    EXPECT_NE(r.find("      15\r\n              16      17\r\n    I\r\n"), std::string::npos);
+    EXPECT_NE(r.find("\r\n    1       0.0100  0.0200"), std::string::npos);
+    EXPECT_NE(r.find("  0.1500\r\n\r\n            0.1600  0.1700\r\n"), std::string::npos);
+    // 16 luminances: 15 on a line, then the 16th with its own number line.
+    EXPECT_NE(r.find("\r\n     I    16\r\n"), std::string::npos);
+    // Fins first, then the bottom overhang.
+    EXPECT_NE(r.find("          LEFT SIDE     3.4\r\n          RIGHT SIDE    6.9\r\n"
+                     "          BOTTOM       10.3"),
+              std::string::npos);
+}
+
 TEST(Report, GroupEchoBlocks) {
     auto m = SmallRoom();
     m->GROUP_ORIGIN(1) = Vec3{1, 2, 3};
