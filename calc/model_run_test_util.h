@@ -18,12 +18,20 @@ namespace mv::kelvo::testing {
 class ModelRunDir {
 public:
     explicit ModelRunDir(const std::string& name, const std::vector<std::string>& files = {}) {
-        dir_ = JoinPath(JoinPath(MV_BINARY_DIR, "calc"), "run-" + name);
+        // Tests run as parallel processes: the process id keeps their directories apart.
+        dir_ = JoinPath(JoinPath(MV_BINARY_DIR, "calc"),
+                        "run-" + name + "-" + std::to_string(::getpid()));
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
         std::filesystem::create_directories(JoinPath(dir_, "lumdata"), ec);
         for (const std::string& f : files) Copy(f);
     }
+    ~ModelRunDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    ModelRunDir(const ModelRunDir&) = delete;
+    ModelRunDir& operator=(const ModelRunDir&) = delete;
     const std::string& dir() const { return dir_; }
     std::string Path(const std::string& name) const { return JoinPath(dir_, name); }
 
