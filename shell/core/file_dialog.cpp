@@ -211,6 +211,13 @@ void DIRECTORY_SERVICE::FillFileList() {
 void DIRECTORY_SERVICE::Validate() {
     // A hidden dialog has been answered already (a double click queues OK twice).
     if (!Shown()) return;
+    const std::string shown_directory = browser_.Directory();
+    browser_.Refresh();
+    if (browser_.Directory() != shown_directory) {
+        // The directory went away: show where we are before anything is sent.
+        AfterChange();
+        return;
+    }
     std::string refusal = ValidateFileName(browser_.Directory(), name_field->Text(), dialog_flags);
     if (refusal.empty())
         SendCompletionEvent();

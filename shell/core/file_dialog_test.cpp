@@ -210,6 +210,22 @@ TEST_F(FileDialogTest, ValidationKeepsTheDialogOpen) {
     EXPECT_EQ(owner_->selected.back(), Root() + "/" + long_name);
 }
 
+TEST_F(FileDialogTest, DirectoryRemovedWhileShownIsNotConfirmed) {
+    fs::create_directories(root_ / "doomed");
+    ASSERT_TRUE(mv::WriteFileAtomic((root_ / "doomed" / "d.dxf").string(), "x"));
+    Create(FILE_NO_WILDCARDS | FILE_MUST_EXIST);
+    Show();
+    dialog_->directory_list->Pick(IndexOfText(dialog_->directory_list, "doomed"));
+    kit_->Pump();
+    dialog_->name_field->SetText("d.dxf");
+    fs::remove_all(root_ / "doomed");
+    kit_->Post(FILE_DIALOG_OK);
+    kit_->Pump();
+    EXPECT_TRUE(owner_->received.empty());
+    EXPECT_EQ(dialog_->directory_field->Text(), Root());
+    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"a.dxf", "b.DXF"}));
+}
+
 TEST_F(FileDialogTest, EscCancelOptionsAndHelp) {
     Create(0);
     dialog_->help_context = 4;
