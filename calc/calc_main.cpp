@@ -1,7 +1,9 @@
 #include "calc/calc_main.h"
 
+#include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 #include <exception>
 #include <memory>
 
@@ -26,6 +28,19 @@ void INITCONST(ModelState& m) {
     m.FF_DONE = 0;
 }
 
+namespace {
+
+// An interrupted run on a terminal gives the cursor back before it ends.
+extern "C" void RestoreCursorAndDie(int sig) {
+    static const char kShow[] = "\x1b[?25h";
+    ssize_t ignored = write(STDOUT_FILENO, kShow, sizeof kShow - 1);
+    (void)ignored;
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+}  // namespace
+
 int CalcMain(const std::vector<std::string>& args) {
     if (args.size() != 2 && args.size() != 3) {
         std::printf("\nUsage: %s [-c] inputfile\n", args.empty() ? "kelvoqxa" : args[0].c_str());
@@ -49,6 +64,10 @@ int CalcMain(const std::vector<std::string>& args) {
         m.screen.ClearTextScreen();
         saved_cursor = m.screen.GetCursorShape();
         m.screen.SetCursorShape(kHiddenCursor);
+        if (m.screen.ansi()) {
+            std::signal(SIGINT, RestoreCursorAndDie);
+            std::signal(SIGTERM, RestoreCursorAndDie);
+        }
     }
     try {
         INITCONST(m);
