@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "calc/parallel.h"
 #include "common/paths.h"
 #include "common/process.h"
 #include "common/textfile.h"
@@ -60,7 +60,7 @@ int main() {
         std::fprintf(stderr, "kelvoqxa not found beside the benchmark\n");
         return 1;
     }
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = static_cast<unsigned>(mv::kelvo::ThreadCount());
     int failures = 0;
     for (const char* model : {"year-medium.in", "year-fine.in"}) {
         for (int threads : {0, 1}) {

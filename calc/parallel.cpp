@@ -1,5 +1,7 @@
 #include "calc/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -17,6 +19,18 @@ namespace {
 std::atomic<int> g_thread_override{0};
 thread_local bool t_inside_loop = false;
 
+// Cores this process may run on (its affinity mask), else all of them.
+int AvailableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+    const unsigned hw = std::thread::hardware_concurrency();
+    return hw == 0 ? 1 : static_cast<int>(hw);
+}
+
 int DefaultThreads() {
     static const int n = [] {
         const char* env = std::getenv("KELVO_THREADS");
@@ -25,8 +39,7 @@ int DefaultThreads() {
             long v = std::strtol(env, &end, 10);
             if (end != env && *end == '\0' && v > 0) return static_cast<int>(std::min(v, 256L));
         }
-        unsigned hw = std::thread::hardware_concurrency();
-        return hw == 0 ? 1 : static_cast<int>(hw);
+        return AvailableCores();
     }();
     return n;
 }
@@ -148,7 +161,7 @@ int ThreadCount() {
 void SetThreadCount(int n) { g_thread_override.store(n > 0 ? n : 0); }
 
 size_t GrainFor(size_t cost) {
-    constexpr size_t kChunkWork = 20000;
+    constexpr size_t kChunkWork = 50000;
     return std::max<size_t>(1, kChunkWork / std::max<size_t>(1, cost));
 }
 

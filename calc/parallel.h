@@ -11,7 +11,7 @@ namespace mv::kelvo {
 
 // Number of threads the loops use: the value set by SetThreadCount, else the
 // environment variable KELVO_THREADS when it holds a positive number, else
-// the number of cores.
+// the number of cores the process may run on.
 int ThreadCount();
 // Sets the number of threads (values below 1 restore the default).
 void SetThreadCount(int n);
