@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/electric.h"
 #include "calc/field_format.h"
 #include "calc/list_reader.h"
 #include "calc/luminaire_layout.h"

@@ -7,16 +7,9 @@
 
 namespace mv::kelvo {
 
-// Point sources of one luminaire (LUM_NX * LUM_NY) at most.
-constexpr int kMaxPointSources = 400;
-
 // Foot-candles to lux and foot-lamberts to candela per square metre.
 constexpr float kLuxPerFootCandle = 10.76391f;
 constexpr float kCdm2PerFootLambert = 3.426259f;
-
-// INTENSITY: candela of group g at vertical angle theta and horizontal angle
-// phi (degrees), from the group's table.
-float INTENSITY(const ModelState& m, int g, float theta, float phi);
 
 // Values of the luminaire-group echo, angles in degrees.
 struct GroupEchoValues {
