@@ -80,7 +80,7 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
             ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rec.columns) * 20), [&](size_t b, size_t e) {
                 for (size_t n = b; n < e; ++n) {
                     const Vec3 P = m.NODE_XYZ(s, static_cast<int>(n) + 1);
-                    float* row = &rec.F[n * static_cast<size_t>(rec.columns)];
+                    float* row = rec.F.data() + n * static_cast<size_t>(rec.columns);
                     for (size_t k = 0; k < rec.senders.size(); ++k)
                         FactorRow(m, s, rec.senders[k], P, row + rec.offset[k]);
                 }
@@ -104,9 +104,9 @@ void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
             const int nt = m.N_NODES(rec.senders[k]);
             buf.clear();
             for (int n = 0; n < ns; ++n) {
-                const float* row =
-                    &rec.F[static_cast<size_t>(n) * static_cast<size_t>(rec.columns) +
-                           static_cast<size_t>(rec.offset[k])];
+                const float* row = rec.F.data() +
+                                   static_cast<size_t>(n) * static_cast<size_t>(rec.columns) +
+                                   static_cast<size_t>(rec.offset[k]);
                 buf.insert(buf.end(), row, row + nt);
             }
             if (!buf.empty() && std::fwrite(buf.data(), sizeof(float), buf.size(), f) != buf.size())
@@ -198,7 +198,7 @@ void REFLECTCOMP(ModelState& m) {
             elec_sum.assign(static_cast<size_t>(ns), 0.0f);
             ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rec.columns) * (electric ? 2 : 1)), [&](size_t b, size_t e) {
                 for (size_t n = b; n < e; ++n) {
-                    const float* row = &rec.F[n * static_cast<size_t>(rec.columns)];
+                    const float* row = rec.F.data() + n * static_cast<size_t>(rec.columns);
                     day_sum[n] = RowDot(row, day_src.data(), rec.columns);
                     if (electric) elec_sum[n] = RowDot(row, elec_src.data(), rec.columns);
                 }

@@ -85,7 +85,7 @@ WorkSurfaceBlock BuildWorkBlock(const ModelState& m, int ws) {
     ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns) * 30), [&](size_t b, size_t e) {
         for (size_t n = b; n < e; ++n) {
             const Vec3 P = m.NODE_XYZ(ws, static_cast<int>(n) + 1);
-            float* row = &blk.F[n * static_cast<size_t>(blk.columns)];
+            float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
             for (size_t k = 0; k < blk.senders.size(); ++k) {
                 const int t = blk.senders[k];
                 for (int mm = 1; mm <= m.N_NODES(t); ++mm)
@@ -126,7 +126,7 @@ void WORKSURF(ModelState& m) {
         const int nn = m.N_NODES(ws);
         ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)), [&](size_t b, size_t e) {
             for (size_t n = b; n < e; ++n) {
-                const float* row = &blk.F[n * static_cast<size_t>(blk.columns)];
+                const float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
                 float day = 0.0f, elec = 0.0f;
                 for (int c = 0; c < blk.columns; ++c) {
                     if (row[c] == 0.0f) continue;
