@@ -142,6 +142,31 @@ TEST(Electric, PointSourcesShareTheLuminaireIntensity) {
         EXPECT_NEAR(many.m->ELEC_NODE(1, n), one.m->ELEC_NODE(1, n), 0.02f * one.m->ELEC_NODE(1, n));
 }
 
+TEST(Electric, AxisAndHorizontalDirections) {
+    // Table: 1000 cd at 0, 500 cd at 5 degrees, 200 cd from 85 to 90.
+    PointSourceRoom room;
+    ModelState& m = *room.m;
+    PhotometricTable& t = m.IES(1);
+    t.vang = {0, 5, 85, 90};
+    t.candela = {std::vector<float>(3, 1000), std::vector<float>(3, 500),
+                 std::vector<float>(3, 200), std::vector<float>(3, 200)};
+    t.n_vang = 4;
+    // A node right below the source: theta = arccos 0.9999, never 0.
+    m.N_NODES(1) = 1;
+    m.NODE_XYZ(1, 1) = Vec3{2, 3, 0};
+    // Surface 2: a wall x = 4 facing the source (normal -x), one node level
+    // with the source: theta = 90.
+    m.N_ROOM_SURF = 2;
+    room.AddSurface(2, 0, Vec3{-1, 0, 0});
+    m.N_NODES(2) = 1;
+    m.NODE_XYZ(2, 1) = Vec3{4, 3, 2.5f};
+    ELECTRIC(m);
+    const float theta = std::acos(0.9999f) * 180 / kPi;  // about 0.81 degrees
+    EXPECT_NEAR(theta, 0.81f, 0.01f);
+    EXPECT_NEAR(m.ELEC_NODE(1, 1), (1000 - 100 * theta) / 6.25f, 0.5f);  // cos gamma = 1, d = 2.5
+    EXPECT_NEAR(m.ELEC_NODE(2, 1), 200.0f / 4.0f, 0.01f);
+}
+
 TEST(Electric, IndoorSurfacesHoldReflectedShareOfDirectLight) {
     // The floor as an indoor surface of reflectance 0.3 holds 0.3 of its
     // direct illuminance (the exitance the inter-reflection spreads); a
