@@ -102,7 +102,7 @@ constexpr int EVENT_CREATE = -10;
 constexpr int EVENT_CLOSE = -11;
 constexpr int EVENT_REDISPLAY = -17;
 constexpr int EVENT_BECOME_CURRENT = -204;
-constexpr int EVENT_ADD_OBJECT = -400;    // data: the object
+constexpr int EVENT_ADD_OBJECT = -400;    // data: the object (the screen manager shows that window)
 constexpr int EVENT_INPUT_ENDED = -1000;  // headless script exhausted (never from a terminal)
 constexpr int EVENT_ROW_SHOW = -1201;     // table: fill the record for row `value`
 constexpr int EVENT_ROW_STORE = -1202;    // table: the record of row `value` is left or picked
@@ -155,7 +155,8 @@ constexpr int KEY_PGDN = 0x5100;
 constexpr int KEY_INSERT = 0x5200;
 constexpr int KEY_DELETE = 0x5300;
 
-// Raw code of a typed character (US layout scan codes): 'a' -> 0x1E61.
+// Raw code of a typed character (US layout scan codes): 'a' -> 0x1E61,
+// Ctrl+C (3) -> 0x2E03.
 int RawKeyForChar(unsigned char c);
 // Raw code of Alt+letter or Alt+digit: 'x' -> 0x2D00; 0 when there is none.
 int AltKey(char letter);

@@ -25,7 +25,12 @@ int ScanOfChar(unsigned char c) {
 
 }  // namespace
 
-int RawKeyForChar(unsigned char c) { return (ScanOfChar(c) << 8) | c; }
+int RawKeyForChar(unsigned char c) {
+    // Ctrl+letter carries the letter's scan code (Ctrl+C 0x2E03); Backspace,
+    // Tab, Enter and Esc keep their own.
+    if (c >= 1 && c <= 26 && c != 8 && c != 9 && c != 13) return (kLetterScan[c - 1] << 8) | c;
+    return (ScanOfChar(c) << 8) | c;
+}
 
 int AltKey(char letter) {
     unsigned char c = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(letter)));

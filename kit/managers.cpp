@@ -347,6 +347,10 @@ int UI_SCREEN_MANAGER::HandleEvent(const UI_EVENT& event) {
         case EVENT_EXIT:
             result = EVENT_EXIT;
             break;
+        case EVENT_ADD_OBJECT:
+            if (event.data) InsertChild(static_cast<UI_WINDOW_OBJECT*>(event.data));
+            result = event.type;
+            break;
         case EVENT_INPUT_ENDED:
             // A headless run whose script is used up: nothing more can happen.
             result = EVENT_SCREEN_EMPTY;

@@ -46,6 +46,10 @@ TEST(Keys, RawCodes) {
     EXPECT_EQ(RawKeyForChar('a'), 0x1E61);
     EXPECT_EQ(RawKeyForChar('A'), 0x1E41);
     EXPECT_EQ(RawKeyForChar('1'), 0x0231);
+    EXPECT_EQ(RawKeyForChar(3), 0x2E03);
+    EXPECT_EQ(RawKeyForChar('\r'), KEY_ENTER);
+    EXPECT_EQ(RawKeyForChar('\t'), KEY_TAB);
+    EXPECT_EQ(RawKeyForChar(27), KEY_ESC);
     EXPECT_EQ(AltKey('x'), 0x2D00);
     EXPECT_EQ(AltKey('E'), 0x1200);
     EXPECT_EQ(AltLetter(0x2D00), 'x');
@@ -313,6 +317,17 @@ TEST(ScreenManager, UnusedProgramEventsGoDownTheWindowsButKeysDoNot) {
     kit.Post(14201);
     kit.Pump();
     EXPECT_EQ(std::count(base->seen.begin(), base->seen.end(), 14201), 1);
+}
+
+TEST(ScreenManager, AddObjectEventShowsItsWindow) {
+    UI_TEST_KIT kit;
+    PROBE* w = new PROBE;
+    UI_EVENT add(EVENT_ADD_OBJECT);
+    add.data = w;
+    kit.Post(add);
+    kit.Pump();
+    EXPECT_EQ(kit.screen->TopWindow(), w);
+    EXPECT_EQ(std::count(w->seen.begin(), w->seen.end(), EVENT_CREATE), 1);
 }
 
 TEST(ScreenManager, ScreenEmptyWhenTheLastWindowGoes) {
