@@ -16,6 +16,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "kit/kit.h"
+#include "shell/core/main_window.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/startup.h"
 
@@ -225,4 +226,16 @@ TEST_F(ShellRunTest, WithoutATerminal) {
     EXPECT_EQ(1, status);
     EXPECT_EQ("mvshell: standard input and output must be a terminal.\n", err_.str());
     EXPECT_FALSE(mv::FileExists(ini_));
+}
+
+TEST_F(ShellRunTest, EmptyScreenEndsTheLoop) {
+    InstallResources();
+    options_.before_loop = [] {
+        shell_screen_manager->RemoveChild(shell_screen_manager->main_window);
+    };
+    input_.PushKey(KEY_ENTER);
+    input_.PushKey(KEY_ENTER);
+    EXPECT_EQ(0, Run());
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(mv::FileExists(ini_));
 }
