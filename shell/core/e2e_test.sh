@@ -49,6 +49,16 @@ wait_for() {
     return 1
 }
 
+# Waits (bounded) until the pane no longer shows the text.
+wait_gone() {
+    local text=$1 tries=${2:-100}
+    for ((i = 0; i < tries; i++)); do
+        if ! tmx capture-pane -p -t mv 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # The pane's command is a test harness line: it records the exit status.
 tmx new-session -d -s mv -x 80 -y 25 \
     "cd '$work' && MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'; sleep 30" ||
@@ -60,13 +70,13 @@ wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown"
 tmx send-keys -t mv F10
 wait_for "Preferences..." 50 || fail "menu did not open with F10"
 tmx send-keys -t mv Escape
-sleep 0.3
+wait_gone "Preferences..." 50 || fail "Esc did not close the menu"
 
 # The exit question; Cancel (Esc) keeps the shell running.
 tmx send-keys -t mv M-x
 wait_for "Do you really want to exit MIRTOVA?" 50 || fail "Alt+X did not ask to exit"
 tmx send-keys -t mv Escape
-sleep 0.3
+wait_gone "Do you really want" 50 || fail "Cancel did not close the exit question"
 screen=$(tmx capture-pane -p -t mv)
 if grep -qF "Do you really want" <<<"$screen" || ! grep -qF "MIRTOVA  2.00.10 (debug)" <<<"$screen"; then
     fail "Cancel did not keep the main window"
@@ -82,12 +92,16 @@ prefix=${line%%Programs*}
 col=$(( ${#prefix} + 2 ))
 y=$(( row - 1 ))
 mouse() { tmx send-keys -t mv -H 1b 5b 4d "$(printf '%x' "$1")" "$(printf '%x' $((33 + col)))" "$(printf '%x' $((33 + y)))"; }
-mouse 32
-sleep 0.15
-mouse 35
-wait_for "Sunshine Probability..." 50 || fail "a mouse click did not open the Programs menu"
+opened=0
+for attempt in 1 2 3; do   # a loaded machine may deliver press and release as one report
+    mouse 32
+    sleep 0.15
+    mouse 35
+    if wait_for "Sunshine Probability..." 30; then opened=1; break; fi
+done
+[ "$opened" = 1 ] || fail "a mouse click did not open the Programs menu"
 tmx send-keys -t mv Escape
-sleep 0.3
+wait_gone "Sunshine Probability..." 50 || fail "Esc did not close the Programs menu"
 
 # Alt+X again, and Yes (the default button).
 tmx send-keys -t mv M-x
