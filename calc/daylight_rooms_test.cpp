@@ -2,13 +2,16 @@
 // rooms, analytic cases, and the same numbers whatever the thread count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
 #include "calc/model_run_test_util.h"
 #include "calc/parallel.h"
+#include "common/paths.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
@@ -81,8 +84,9 @@ void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std
 }
 
 std::string RunModel(const std::string& name, const std::string& model_path,
-                     const std::string& plot) {
-    ModelRunDir run(name, {model_path});
+                     const std::string& plot, std::vector<std::string> extra = {}) {
+    extra.push_back(model_path);
+    ModelRunDir run(name, extra);
     EXPECT_EQ(run.Run(BaseName(model_path)), 0) << name;
     return run.Read(plot);
 }
@@ -126,19 +130,35 @@ TEST(DaylightRooms, NumbersDoNotDependOnTheThreadCount) {
 }
 
 // The work-plane daylight of the plot file (kilolux) against the ray tracer
-// (lux): the mean within 10 % and the root mean square of the relative
-// differences of the nodes within 12 %.
+// (lux) for every room with a .lux file and no luminaire group: the mean
+// within 10 % and the root mean square of the relative differences of the
+// nodes within 12 %.
 TEST(DaylightRooms, WorkPlaneDaylightAgreesWithTheRayTracedRooms) {
-    for (const char* name : {"side-lit", "unglazed", "deep-two-windows", "skylight", "overhang",
-                             "facing-building", "clear-sky", "clear-sky-turned"}) {
+    std::vector<std::string> names, photometric;
+    for (const auto& entry : std::filesystem::directory_iterator(MV_ROOMS_DIR)) {
+        const std::string file = entry.path().filename().string();
+        if (Extension(file) == ".lux" && IsRegularFile(Room(StripExtension(file) + ".in")))
+            names.push_back(StripExtension(file));
+        if (Extension(file) == ".ies") photometric.push_back(Room(file));
+    }
+    std::sort(names.begin(), names.end());
+    int daylight_rooms = 0;
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const std::string text =
-            RunModel(std::string("room-") + name, Room(std::string(name) + ".in"),
-                     std::string(name) + ".plt");
+        std::vector<std::string> model;
+        ASSERT_TRUE(ReadTextLines(Room(name + ".in"), model));
+        ASSERT_GE(model.size(), 4u);
+        std::string plot = model[3];
+        while (!plot.empty() && plot.back() == ' ') plot.pop_back();
+        const std::string text = RunModel("room-" + name, Room(name + ".in"), plot, photometric);
+        const std::vector<double> counts = LineValues(text, "parameter=");
+        ASSERT_EQ(counts.size(), 4u);
+        if (counts[2] > 0) continue;  // electric light: not a daylight room
+        ++daylight_rooms;
         auto blocks = PlotBlocks(text);
         ASSERT_EQ(blocks.count("daylight:"), 1u);
         const std::vector<double> got = blocks.find("daylight:")->second;
-        const std::vector<double> want = ReadLux(Room(std::string(name) + ".lux"));
+        const std::vector<double> want = ReadLux(Room(name + ".lux"));
         ASSERT_EQ(got.size(), want.size());
         double sum_got = 0, sum_want = 0, sq = 0;
         for (size_t i = 0; i < got.size(); ++i) {
@@ -151,8 +171,8 @@ TEST(DaylightRooms, WorkPlaneDaylightAgreesWithTheRayTracedRooms) {
         const double rms = std::sqrt(sq / static_cast<double>(got.size()));
         EXPECT_LT(std::fabs(mean_dev), 0.10) << "mean " << mean_dev;
         EXPECT_LT(rms, 0.12) << "rms " << rms;
-        RecordProperty(std::string(name) + "_mean", std::to_string(mean_dev));
     }
+    EXPECT_GE(daylight_rooms, 8);
 }
 
 TEST(DaylightRooms, TurnedRoomEqualsTheUnturnedOne) {
