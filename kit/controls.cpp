@@ -181,7 +181,11 @@ int UIW_INTEGER::DataGet() const {
     return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
-void UIW_INTEGER::DataSet(int number) { SetText(std::to_string(number)); }
+void UIW_INTEGER::DataSet(int number) {
+    // A value set by code is shown whole, whatever the typing limit.
+    text_ = std::to_string(number);
+    cursor = std::min(cursor, text_.size());
+}
 
 UIW_BIGNUM::UIW_BIGNUM(int left, int top, int width, double number, int decimals_, int flags_)
     : UIW_STRING(left, top, width, "", 24, flags_), decimals(decimals_) {
@@ -199,7 +203,8 @@ void UIW_BIGNUM::DataSet(double number) {
     char buf[64];
     if (decimals >= 0) {
         std::snprintf(buf, sizeof buf, "%.*f", std::min(decimals, 15), number);
-        SetText(buf);
+        text_ = buf;
+        cursor = std::min(cursor, text_.size());
         return;
     }
     // The shortest text that reads back as the same number; a value that is
@@ -211,7 +216,8 @@ void UIW_BIGNUM::DataSet(double number) {
         double back = std::strtod(buf, nullptr);
         if (is_float ? static_cast<float>(back) == as_float : back == number) break;
     }
-    SetText(buf);
+    text_ = buf;
+    cursor = std::min(cursor, text_.size());
 }
 
 UIW_TEXT::UIW_TEXT(int left, int top, int width, int height, const std::string& text, int max_length_,
@@ -482,6 +488,12 @@ void* UIW_VT_LIST::HandleRequest(int request, void* data, int class_id) {
 
 int UIW_VT_LIST::IndexOf(const UI_WINDOW_OBJECT* item) const { return children_.IndexOfNode(item); }
 
+bool UIW_VT_LIST::HoldsItem(const UI_WINDOW_OBJECT* item) const {
+    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
+        if (e == item) return true;
+    return false;
+}
+
 void UIW_VT_LIST::SetCurrentItem(UI_WINDOW_OBJECT* item) {
     if (item && item->parent != this) return;
     if (current_item_) current_item_->status &= ~OS_CURRENT;
@@ -570,7 +582,8 @@ int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
             if (row < 0 || row >= VisibleRows() || index >= Count()) return EVENT_MOUSE;
             UI_WINDOW_OBJECT* item = Item(index);
             Pick(index);
-            if (event.mouse_clicks >= 2 && item->parent == this) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
+            // The item's handler may have emptied the list: look the item up by address.
+            if (event.mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
             return EVENT_MOUSE;
         }
         case EVENT_BECOME_CURRENT:
@@ -710,7 +723,7 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
             Close();
             UI_WINDOW_OBJECT* item = Item(index);
             Pick(index);
-            if (item && event.mouse_clicks >= 2 && item->parent == this)
+            if (item && event.mouse_clicks >= 2 && HoldsItem(item))
                 item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
             return EVENT_MOUSE;
         }

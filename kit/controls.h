@@ -114,7 +114,7 @@ public:
     int ClassID() const override { return ID_INTEGER; }
     const char* ClassName() const override { return "UIW_INTEGER"; }
     int DataGet() const;                 // 0 for an empty or unreadable text
-    void DataSet(int number);
+    void DataSet(int number);            // shown whole, whatever max_length
 
 protected:
     bool Accepts(char c) const override { return (c >= '0' && c <= '9') || c == '-' || c == '+'; }
@@ -227,6 +227,9 @@ public:
     int Count() const { return ChildCount(); }
     UI_WINDOW_OBJECT* Item(int index) const { return Child(index); }
     int IndexOf(const UI_WINDOW_OBJECT* item) const;
+    // Whether the item is in the list, comparing addresses only (safe for a
+    // pointer to an item that may have been deleted).
+    bool HoldsItem(const UI_WINDOW_OBJECT* item) const;
     UI_WINDOW_OBJECT* CurrentItem() const { return current_item_; }
     int CurrentIndex() const { return current_item_ ? IndexOf(current_item_) : -1; }
     // Makes an item current (no EVENT_SELECT); false when there is none there.

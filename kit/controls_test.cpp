@@ -298,6 +298,25 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_A:1002"}));
 }
 
+TEST_F(Controls, AnItemMayRefillItsListWhilePicked) {
+    DIALOG* d = Show("DLG");
+    auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");
+    int refills = 0;
+    d->Find("FILE_B")->user_function = [&](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
+        // Like a directory list entering a directory: the list is rebuilt.
+        files->Clear();
+        files->Add(new UIW_BUTTON(0, 0, 0, "sub"));
+        ++refills;
+        return code;
+    };
+    kit.ClickOn(d->Find("FILE_B"), 2);   // double click: select, then no double-click to a deleted item
+    kit.Pump();
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(files->Count(), 1);
+    EXPECT_EQ(files->CurrentIndex(), 0);
+    EXPECT_NE(kit.Screen().find("sub"), std::string::npos);
+}
+
 TEST_F(Controls, ComboBoxOpensAndPicks) {
     DIALOG* d = Show("DLG");
     auto* combo = d->Get<UIW_COMBO_BOX>("LIST_NUM");
@@ -360,6 +379,11 @@ TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
     EXPECT_EQ(real->Text(), "2.00");
     d->Get<UIW_INTEGER>("ID_COUNT")->DataSet(-7);
     EXPECT_EQ(d->Get<UIW_INTEGER>("ID_COUNT")->DataGet(), -7);
+    // A value set by code is never cut by the typing limit.
+    auto* count = d->Get<UIW_INTEGER>("ID_COUNT");
+    count->max_length = 3;
+    count->DataSet(123456);
+    EXPECT_EQ(count->DataGet(), 123456);
 }
 
 TEST_F(Controls, TabEnterAndHotKeys) {

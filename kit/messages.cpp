@@ -16,6 +16,8 @@ std::vector<std::string> WrapText(const std::string& text, size_t width) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
+        for (char& c : line)
+            if (c == '\t' || c == '\r') c = ' ';
         while (line.size() > width) {
             size_t cut = line.rfind(' ', width);
             if (cut == std::string::npos || cut == 0) cut = width;
