@@ -278,7 +278,15 @@ TEST_F(MainWindowTest, DialogOkAndEscape) {
     ASSERT_TRUE(Shown(prefs));
     kit_->Key(KEY_ENTER);  // OK is the default button
     kit_->Pump();
-    EXPECT_FALSE(Shown(prefs)) << "OK sends 14008 back, which takes it off";
+    EXPECT_FALSE(Shown(prefs)) << "OK closes it";
+    EXPECT_EQ(prefs, main_->preferences_dialog);
+
+    // The sunshine dialog's OK sends 14601 back, which takes it off.
+    Send(14601);
+    ASSERT_TRUE(Shown(main_->ssp_dialog));
+    kit_->Key(KEY_ENTER);
+    kit_->Pump();
+    EXPECT_FALSE(Shown(main_->ssp_dialog));
     EXPECT_TRUE(kit_->Messages().empty());
 }
 

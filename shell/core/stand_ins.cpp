@@ -36,8 +36,8 @@ RIF_MAIN_WINDOW::RIF_MAIN_WINDOW(const std::string&) : UIW_WINDOW(6, 4, 60, 14) 
 }
 
 MV_STAND_IN_DIALOG::MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title,
-                                       int advanced)
-    : MV_DIALOG(owner, 0, 0, kStandInWidth, kStandInHeight) {
+                                       int advanced, bool ok_closes)
+    : MV_DIALOG(owner, 0, 0, kStandInWidth, kStandInHeight), ok_closes_(ok_closes) {
     Decorate(this, title);
     Add(new UIW_BUTTON(8, 3, 10, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, DIALOG_OK));
     Add(new UIW_BUTTON(24, 3, 10, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DIALOG_CANCEL));
@@ -48,7 +48,10 @@ MV_STAND_IN_DIALOG::MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::strin
 int MV_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
     case DIALOG_OK:
-        SendCompletionEvent();
+        if (ok_closes_)
+            UI_KIT::Post(EVENT_CLOSE);
+        else
+            SendCompletionEvent();
         return event.type;
     case DIALOG_CANCEL:
         UI_KIT::Post(EVENT_CLOSE);
@@ -59,17 +62,23 @@ int MV_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
 }
 
 DLG_MIRT_DXF_OPTIONS::DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "DXF Import Options", AF_MODAL | AF_KEEP_OBJECT) {}
+    : MV_STAND_IN_DIALOG(owner, "DXF Import Options", AF_MODAL | AF_KEEP_OBJECT, true) {}
 
 DLG_MIRT_PREFERENCES::DLG_MIRT_PREFERENCES(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "Preferences", AF_MODAL | AF_KEEP_OBJECT | AF_NO_MINIMIZE) {}
+    : MV_STAND_IN_DIALOG(owner, "Preferences", AF_MODAL | AF_KEEP_OBJECT | AF_NO_MINIMIZE, true) {}
+
+int DLG_MIRT_PREFERENCES::HandleEvent(const UI_EVENT& event) {
+    if (event.type == DIALOG_OK) StoreIntoRecord(preferences);
+    if (event.type == DIALOG_CANCEL) LoadFromRecord(preferences);
+    return MV_STAND_IN_DIALOG::HandleEvent(event);
+}
 
 void DLG_MIRT_PREFERENCES::LoadFromRecord(const PREFERENCES_RECORD&) {}
 
 void DLG_MIRT_PREFERENCES::StoreIntoRecord(PREFERENCES_RECORD&) {}
 
 DLG_CREATE_SSP_FILE::DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "Sunshine Probability", AF_MODAL | AF_KEEP_OBJECT) {}
+    : MV_STAND_IN_DIALOG(owner, "Sunshine Probability", AF_MODAL | AF_KEEP_OBJECT, false) {}
 
 // Follow-ups of the main window's DXF import and sunshine-probability dialogs.
 int MIRT_MAIN_WINDOW::RunDxfImport() { return 0; }

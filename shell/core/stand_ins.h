@@ -19,21 +19,29 @@ public:
     explicit RIF_MAIN_WINDOW(const std::string& initial_path = "");
 };
 
-// A dialog with OK (sends completion_event to the owner) and Cancel.
+// A dialog with OK and Cancel. Cancel closes it; OK sends completion_event
+// to the owner, or closes it too when `ok_closes` is set.
 class MV_STAND_IN_DIALOG : public MV_DIALOG {
 public:
-    MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title, int advanced);
+    MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title, int advanced,
+                       bool ok_closes);
     int HandleEvent(const UI_EVENT& event) override;
+
+private:
+    bool ok_closes_;
 };
 
+// OK and Cancel both close it; the import reads its values.
 class DLG_MIRT_DXF_OPTIONS : public MV_STAND_IN_DIALOG {
 public:
     explicit DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner);
 };
 
+// OK stores into `preferences`, Cancel reloads from it; both close it.
 class DLG_MIRT_PREFERENCES : public MV_STAND_IN_DIALOG {
 public:
     explicit DLG_MIRT_PREFERENCES(UI_WINDOW_OBJECT* owner);
+    int HandleEvent(const UI_EVENT& event) override;
     void LoadFromRecord(const PREFERENCES_RECORD& record);
     void StoreIntoRecord(PREFERENCES_RECORD& record);
 };
