@@ -91,14 +91,18 @@ int SetUpPaths(const char* mirtova, std::ostream& err) {
         err.flush();
         return 1;
     }
+    start_dir = mv::CurrentDirectory();
     root_dir = mirtova;
+    // The shell moves the current directory while it runs (file dialogs, the
+    // modeller), so a relative root is taken from where the program started.
+    if (!root_dir.empty() && root_dir[0] != '/' && !start_dir.empty())
+        root_dir = mv::JoinPath(start_dir, root_dir);
     model_dir = root_dir + "/mod";
     bin_dir = root_dir + "/bin";
     resource_path = bin_dir + "/mvres.res";
     ini_path = bin_dir + "/mirtova2.ini";
     default_tex_path = root_dir + "/data/default.tex";
     default_def_path = root_dir + "/data/default.def";
-    start_dir = mv::CurrentDirectory();
     return 0;
 }
 

@@ -35,7 +35,8 @@ void ResetShellGlobals();
 int ScanOptions(int argc, const char* const* argv, std::ostream& err);
 
 // Builds the installation paths from the value of MIRTOVA (null: unset) and
-// reads start_dir. Returns 0, or 1 after writing the installation message.
+// reads start_dir. A relative value is taken from start_dir. Returns 0, or 1
+// after writing the installation message.
 int SetUpPaths(const char* mirtova, std::ostream& err);
 
 // Runs the splash program mvlo2 (installation bin, then PATH) when it is

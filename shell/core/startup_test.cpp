@@ -106,6 +106,11 @@ TEST(StartupPaths, BuiltFromMirtova) {
     // Set but empty is accepted.
     ASSERT_EQ(0, SetUpPaths("", err));
     EXPECT_EQ("/bin/mvres.res", resource_path);
+
+    // A relative root stays valid when the current directory moves later.
+    ASSERT_EQ(0, SetUpPaths("build/root", err));
+    EXPECT_EQ(mv::CurrentDirectory() + "/build/root", root_dir);
+    EXPECT_EQ(mv::CurrentDirectory() + "/build/root/bin/mirtova2.ini", ini_path);
 }
 
 TEST(StartupPaths, UnsetIsReported) {
