@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the installed mvshell in an 80x25 tmux pane: the title, a
-# menu by F10 and one by a mouse click, Alt+X with Cancel and then Yes, the
-# exit status and the preferences file; then a damaged resource file.
+# menu by F10 and one by a mouse click, Alt+X and the exit item with Cancel,
+# Alt+X with Yes, the exit status and the preferences file; then a damaged
+# resource file.
 #   e2e_test.sh INSTALLATION_ROOT
 set -u
 
@@ -82,6 +83,14 @@ if grep -qF "Do you really want" <<<"$screen" || ! grep -qF "MIRTOVA  2.00.10 (d
     fail "Cancel did not keep the main window"
 fi
 [ -e "$work/status" ] && fail "mvshell ended after Cancel"
+
+# The exit item of the File menu asks the same.
+tmx send-keys -t mv F10
+wait_for "Preferences..." 50 || fail "menu did not open with F10"
+tmx send-keys -t mv x
+wait_for "Do you really want to exit MIRTOVA?" 50 || fail "the exit item did not ask to exit"
+tmx send-keys -t mv Escape
+wait_gone "Do you really want" 50 || fail "Cancel did not close the exit question"
 
 # A menu by a mouse click on its name in the menu bar (X10 mouse reports,
 # press and release apart as a hand would make them).
