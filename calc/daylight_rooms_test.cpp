@@ -232,7 +232,7 @@ TEST(DaylightRooms, UnglazedOpeningInABlackRoomGivesItsConfigurationFactor) {
             sum_cf += cf;
         }
     EXPECT_LT(std::fabs(sum / sum_cf - 1.0), 0.01);
-    EXPECT_LT(worst, 0.05);
+    EXPECT_LT(worst, 0.02);
 }
 
 }  // namespace
