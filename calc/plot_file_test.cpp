@@ -196,4 +196,42 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     EXPECT_EQ(static_cast<int>(lines.size()), h2 + 10);
 }
 
+
+TEST(PlotFile, SunPatchEdgeCases) {
+    {
+        // Only a diffusing window under the clear sky with sun: the patch
+        // line closes the step and no records follow.
+        std::string dir = TempDir();
+        ModelState m;
+        SmallRoom(m, dir + "/room.plt");
+        m.SKY_MODEL = 2;
+        m.N_CLEAR_WINDOWS = 0;
+        m.N_DIFFUSE_WINDOWS = 1;
+        m.N_DIRECT_WINDOWS = 0;
+        m.SUN_DIR = Vec3{0, 0, 1};
+        PLOTOUT(m);
+        const std::string text = ReadAll(dir + "/room.plt");
+        const std::string tail = "direct_sun:\r\n    0.0000    0.0000\r\nsun_patch:\r\n";
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    }
+    {
+        // A sun grazing the work surface throws the patch far away: points
+        // that do not fit F10.3 are asterisks.
+        std::string dir = TempDir();
+        ModelState m;
+        SmallRoom(m, dir + "/room.plt");
+        m.SKY_MODEL = 2;
+        m.WIN_SUNLIT(1) = 1;
+        const float z = 1e-6f;
+        m.SUN_DIR = Vec3{1.0f, 0.0f, z};
+        PLOTOUT(m);
+        std::vector<std::string> lines = mv::SplitLines(ReadAll(dir + "/room.plt"));
+        ASSERT_GE(lines.size(), 2u);
+        const std::string& reals = lines[lines.size() - 2];
+        EXPECT_EQ(reals.size(), 90u);
+        EXPECT_NE(reals.find("**********"), std::string::npos) << reals;
+    }
+}
+
 }  // namespace
