@@ -230,9 +230,16 @@ int UIW_TEXT::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_KEY && !IsDisabled()) {
         int raw = event.raw_code;
         if (flags & OF_VIEW_ONLY) {
-            if (raw == KEY_DOWN) { ++first_line_; return EVENT_KEY; }
-            if (raw == KEY_UP) { if (first_line_ > 0) --first_line_; return EVENT_KEY; }
-            return S_UNKNOWN;
+            int lines = static_cast<int>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+            int rows = std::max(1, true_region.height > 0 ? true_region.height : relative.height);
+            int last = std::max(0, lines - rows);
+            switch (raw) {
+                case KEY_DOWN: first_line_ = std::min(last, first_line_ + 1); return EVENT_KEY;
+                case KEY_UP: first_line_ = std::max(0, first_line_ - 1); return EVENT_KEY;
+                case KEY_PGDN: first_line_ = std::min(last, first_line_ + rows); return EVENT_KEY;
+                case KEY_PGUP: first_line_ = std::max(0, first_line_ - rows); return EVENT_KEY;
+                default: return S_UNKNOWN;
+            }
         }
         if (raw == KEY_ENTER) {
             if (text_.size() < static_cast<size_t>(max_length)) text_.insert(std::min(cursor, text_.size()), 1, '\n'), ++cursor;

@@ -45,7 +45,7 @@ public:
         int cols, screen_lines;
         ScreenSize(&cols, &screen_lines);
         std::vector<std::string> lines = WrapText(text, static_cast<size_t>(std::max(20, std::min(70, cols - 6))));
-        size_t width = title.size() + 4;
+        size_t width = title.size() + 2;
         for (const auto& l : lines) width = std::max(width, l.size());
         int w = static_cast<int>(std::min<size_t>(width + 4, static_cast<size_t>(cols)));
         int text_rows = std::min(static_cast<int>(lines.size()), std::max(1, screen_lines - 6));
@@ -54,7 +54,9 @@ public:
         Add(new UIW_TITLE(title));
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
-        Add(new UIW_TEXT(1, 0, relative.width - 4, text_rows, joined, static_cast<int>(joined.size()) + 1, OF_VIEW_ONLY));
+        text_ = new UIW_TEXT(1, 0, relative.width - 4, text_rows, joined, static_cast<int>(joined.size()) + 1,
+                             OF_VIEW_ONLY);
+        Add(text_);
         auto* ok = new UIW_BUTTON((relative.width - 2 - 8) / 2, text_rows + 1, 8, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS,
                                   nullptr, EVENT_CLOSE);
         Add(ok);
@@ -68,9 +70,15 @@ public:
             UI_KIT::Post(close);
             return event.type;
         }
+        if (event.type == EVENT_KEY && (event.raw_code == KEY_UP || event.raw_code == KEY_DOWN ||
+                                        event.raw_code == KEY_PGUP || event.raw_code == KEY_PGDN))
+            return text_->HandleEvent(event);   // the text scrolls; the focus stays on OK
         if (event.type == EVENT_HELP) return event.type;
         return UIW_WINDOW::HandleEvent(event);
     }
+
+private:
+    UIW_TEXT* text_ = nullptr;
 };
 
 }  // namespace

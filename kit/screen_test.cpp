@@ -454,3 +454,32 @@ TEST(DialogShell, RunEndsWithTheAnswerOrZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Help, LongTopicsScrollAndEscCloses) {
+    std::string res = "help 5 LONG title=\"Long topic\" {\n";
+    for (int i = 1; i <= 40; ++i) res += "line number " + std::to_string(i) + "\n";
+    res += "}\n";
+    UI_TEST_KIT kit(res);
+    ASSERT_TRUE(kit.storage->Ok()) << kit.storage->ErrorMessage();
+    EXPECT_EQ(kit.help->TopicCount(), 1);
+    EXPECT_EQ(kit.help->ShowHelpTopic(5), 0);
+    std::string screen = kit.Screen();
+    EXPECT_NE(screen.find("Long topic"), std::string::npos);
+    EXPECT_NE(screen.find("line number 1 "), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("line number 40"), std::string::npos);
+    kit.Keys({KEY_PGDN, KEY_PGDN, KEY_PGDN});
+    kit.Pump();
+    screen = kit.Screen();
+    EXPECT_NE(screen.find("line number 40"), std::string::npos) << screen;
+    kit.Key(KEY_ESC);
+    EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);   // the help window was the only one
+    EXPECT_EQ(kit.help->ShowHelpTopic(6), -1);
+    EXPECT_NE(kit.Screen().find("No help is available for this topic."), std::string::npos);
+    kit.Key(KEY_ENTER);   // its OK button
+    EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);
+    EXPECT_EQ(kit.HelpShown(), (std::vector<int>{5, 6}));
+}
+
+}  // namespace

@@ -666,7 +666,12 @@ void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
     if (border) DrawBox(grid, r);
     if (!title.empty() && (border || FindChildOfType<UIW_TITLE>(children_))) {
         std::string t = " " + title + " ";
-        int width = std::min(static_cast<int>(t.size()), std::max(0, r.width - 8));
+        // Room between the corners, and beside the system, minimize and maximize buttons.
+        int reserved = 2;
+        if (FindChildOfType<UIW_SYSTEM_BUTTON>(children_)) reserved += 8;
+        else if (FindChildOfType<UIW_MAXIMIZE_BUTTON>(children_) || FindChildOfType<UIW_MINIMIZE_BUTTON>(children_))
+            reserved += 12;
+        int width = std::min(static_cast<int>(t.size()), std::max(0, r.width - reserved));
         if (width > 0) {
             int col = r.left + (r.width - width) / 2;
             grid.PutText(col, r.top, t, focused ? (ATTR_BOLD | ATTR_REVERSE) : ATTR_BOLD, width);
