@@ -532,3 +532,96 @@ TEST(Table, RowsAreShownAndStoredThroughTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* kGolden = R"(
+UIW_WINDOW DLG_GOLDEN at=2,1,52,13 advanced=AF_MODAL {
+  UIW_BORDER -
+  UIW_SYSTEM_BUTTON -
+  UIW_TITLE - text="Golden"
+  UIW_PULL_DOWN_MENU - {
+    UIW_PULL_DOWN_ITEM - text="&File" {
+      UIW_POP_UP_ITEM - text="&Save" value=1
+    }
+    UIW_PULL_DOWN_ITEM - text="&Edit" value=2
+  }
+  UIW_PROMPT - at=1,0 text="&Name:"
+  UIW_STRING ID_NAME at=8,0,12,1 text="room.in"
+  UIW_BIGNUM ID_W at=22,0,8,1 text="2.5"
+  UIW_BUTTON ID_CHECK at=32,0,16,1 kind=check text="&Curtain" status=OS_SELECTED
+  UIW_GROUP GRP at=1,2,20,4 text="Mode" {
+    UIW_BUTTON R1 at=1,0,16,1 kind=radio text="&Automatic" status=OS_SELECTED
+    UIW_BUTTON R2 at=1,1,16,1 kind=radio text="&User"
+  }
+  UIW_VT_LIST LIST at=23,2,12,3 {
+    UIW_SCROLL_BAR -
+    UIW_BUTTON - text="one"
+    UIW_BUTTON - text="two"
+    UIW_BUTTON - text="three"
+    UIW_BUTTON - text="four"
+  }
+  UIW_COMBO_BOX COMBO at=37,2,10,3 {
+    UIW_BUTTON - text="alpha"
+    UIW_BUTTON - text="beta"
+  }
+  UIW_BUTTON - at=8,8,10,1 text="&OK" value=11000 default
+  UIW_BUTTON - at=28,8,10,1 text="&Cancel" value=11001
+}
+)";
+
+TEST(Golden, DialogInEightyByTwentyFive) {
+    UI_TEST_KIT kit(kGolden);
+    auto* w = new UIW_WINDOW("DLG_GOLDEN");
+    kit.screen->InsertChild(w);
+    kit.Pump();
+    std::vector<std::string> lines;
+    for (int row = 1; row <= 13; ++row) lines.push_back(kit.ScreenLine(row));
+    const std::vector<std::string> expected = {
+        "  +[-]------------------ Golden ---------------------+",
+        "  |  File  Edit                                      |",
+        "  | Name:  room.in       2.5       [X] Curtain       |",
+        "  |                                                  |",
+        "  | +- Mode -----------+  one        #  alpha    v   |",
+        "  | | (*) Automatic    |  two        |               |",
+        "  | | ( ) User         |  three      |               |",
+        "  | +------------------+                             |",
+        "  |                                                  |",
+        "  |                                                  |",
+        "  |        <   OK   >          [ Cancel ]            |",
+        "  |                                                  |",
+        "  +--------------------------------------------------+"};
+    EXPECT_EQ(lines, expected) << kit.Screen();
+    // The open File menu and the open combo list are drawn over the dialog.
+    kit.Key(AltKey('f'));
+    kit.Pump();
+    EXPECT_EQ(kit.ScreenLine(3).substr(0, 20), "  |+--------+om.in  ");
+    EXPECT_EQ(kit.ScreenLine(4).substr(0, 20), "  || Save   |       ");
+    kit.Keys({KEY_ESC});
+    w->SetCurrent(w->Find("COMBO"));
+    kit.Key(KEY_ENTER);
+    kit.Pump();
+    EXPECT_EQ(kit.ScreenLine(6).substr(40, 10), "alpha     ");
+    EXPECT_EQ(kit.ScreenLine(7).substr(40, 10), "beta      ");
+    EXPECT_EQ(kit.display.Grid().At(40, 6).attr, ATTR_REVERSE);   // highlighted in the open list
+    EXPECT_EQ(kit.display.Grid().At(40, 7).attr, ATTR_NORMAL);
+}
+
+TEST(Screen, MaximizedWindowsFollowAResize) {
+    UI_TEST_KIT kit;
+    auto* w = new UIW_WINDOW(0, 0, 20, 5);
+    w->Add(new UIW_BORDER);
+    w->status |= OS_MAXIMIZED;
+    kit.screen->InsertChild(w);
+    kit.Pump();
+    EXPECT_EQ(w->true_region.width, 80);
+    EXPECT_EQ(kit.ScreenLine(24).size(), 80u);
+    kit.display.Resize(100, 30);
+    kit.Post(EVENT_RESIZE);
+    kit.Pump();
+    EXPECT_EQ(w->true_region.width, 100);
+    EXPECT_EQ(w->true_region.height, 30);
+    EXPECT_EQ(kit.ScreenLine(29).size(), 100u);
+}
+
+}  // namespace

@@ -367,6 +367,10 @@ void UI_STORAGE::Parse(const std::string& text) {
             if (NumberKeys().count(key)) {
                 int v;
                 if (!ParseNumber(value, &v)) { Fail(line_no, "'" + value + "' is not a number for " + key); return; }
+                if ((key == "max" || key == "records" || key == "width" || key == "height") && (v < 0 || v > 100000)) {
+                    Fail(line_no, key + "= must be from 0 to 100000");
+                    return;
+                }
             } else if (key == "at") {
                 std::vector<int> v;
                 if (value != "auto" && (!ParseInts(value, &v) || (v.size() != 2 && v.size() != 4))) {
@@ -388,6 +392,7 @@ void UI_STORAGE::Parse(const std::string& text) {
             node.keys[key] = value;
         }
         if (opens) {
+            if (stack.size() >= 32) { Fail(line_no, "blocks nested more than 32 deep"); return; }
             stack.push_back(std::move(node));
         } else {
             stack.back().children.push_back(std::move(node));

@@ -94,6 +94,7 @@ TEST(Storage, DamageNamesTheLine) {
         {"help x NAME {\ntext\n}\n", 1, "help needs"},
         {"help 3 NAME {\ntext\n", 1, "not closed"},
         {"UIW_WINDOW A {\n  UIW_BUTTON X kind=toggle\n}\n", 2, "kind="},
+        {"UIW_WINDOW A {\n  UIW_STRING X max=-1\n}\n", 2, "max="},
     };
     for (const Case& c : cases) {
         auto storage = UI_STORAGE::FromText(c.text, "bad.res");
@@ -104,6 +105,14 @@ TEST(Storage, DamageNamesTheLine) {
         EXPECT_NE(storage->ErrorMessage().find(c.why), std::string::npos) << storage->ErrorMessage();
         EXPECT_EQ(storage->FindWindow("A"), nullptr);
     }
+}
+
+TEST(Storage, DeepNestingIsRefused) {
+    std::string text = "UIW_WINDOW A {\n";
+    for (int i = 0; i < 40; ++i) text += "UIW_GROUP - {\n";
+    auto storage = UI_STORAGE::FromText(text, "deep.res");
+    EXPECT_FALSE(storage->Ok());
+    EXPECT_NE(storage->ErrorMessage().find("nested"), std::string::npos) << storage->ErrorMessage();
 }
 
 TEST(Storage, ReadsAFileAndReportsAMissingOne) {

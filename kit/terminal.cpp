@@ -50,7 +50,10 @@ chtype CellChar(const UI_CELL& cell) {
         case BOX_TR: ch = ACS_URCORNER; break;
         case BOX_BL: ch = ACS_LLCORNER; break;
         case BOX_BR: ch = ACS_LRCORNER; break;
-        default: ch = static_cast<unsigned char>(cell.ch); break;
+        default:
+            // Cells hold single bytes: a byte of a multi-byte character shows as "?".
+            ch = static_cast<unsigned char>(cell.ch) < 0x80 ? static_cast<unsigned char>(cell.ch) : '?';
+            break;
     }
     if (cell.attr & ATTR_REVERSE) ch |= A_REVERSE;
     if (cell.attr & ATTR_BOLD) ch |= A_BOLD;
