@@ -59,26 +59,9 @@ float SunGridValue(const ModelState& m, int c, int ia, int ib, float fa, float f
     return p1 + fb * (p2 - p1);
 }
 
-void NodeCell(const ModelState& m, int s, const Vec3& P, int& row, int& col) {
-    const SurfGeom& g = m.SURF_GEOM(1, s);
-    const int n1 = std::max(1, m.GRID_N1(s)), n2 = std::max(1, m.GRID_N2(s));
-    // Plane coordinates (x, y) of P from the axes (which need not be orthogonal).
-    const Vec3 rel = P - g.Origin();
-    const float uu = Dot(g.U, g.U), uv = Dot(g.U, g.V), vv = Dot(g.V, g.V);
-    const float ru = Dot(rel, g.U), rv = Dot(rel, g.V);
-    const float det = uu * vv - uv * uv;
-    float x = ru, y = rv;
-    if (det != 0.0f) {
-        x = (ru * vv - rv * uv) / det;
-        y = (rv * uu - ru * uv) / det;
-    }
-    // Node grid: t = (n2 + 0.5 - row) / n2, x = t X2 + w(t) (col - 0.5) / n1.
-    const float t = g.Y != 0.0f ? y / g.Y : 0.0f;
-    row = std::clamp(static_cast<int>(std::lround(static_cast<float>(n2) + 0.5f - t * n2)), 1, n2);
-    const float tr = (static_cast<float>(n2) + 0.5f - static_cast<float>(row)) / n2;
-    const float w = g.X1 - (g.X1 - g.X3 + g.X2) * tr;
-    const float f = w != 0.0f ? (x - tr * g.X2) / w : 0.0f;
-    col = std::clamp(static_cast<int>(std::lround(f * n1 + 0.5f)), 1, n1);
+void NodeCell(const ModelState& m, int s, int n, int& row, int& col) {
+    row = std::clamp<int>(m.NODE_ROW(s, n), 1, std::max(1, m.GRID_N2(s)));
+    col = std::clamp<int>(m.NODE_COL(s, n), 1, std::max(1, m.GRID_N1(s)));
 }
 
 }  // namespace mv::kelvo

@@ -39,8 +39,8 @@ void SunGridCell(const SurfGeom& g, float a1, float a2, int& ia, int& ib, float&
 // interpolated between the sunlit flags of its grid.
 float SunGridValue(const ModelState& m, int c, int ia, int ib, float fa, float fb);
 
-// Row (1 = top) and column (1 = left) of the grid cell of a node of room
-// surface s, found from the node's position.
-void NodeCell(const ModelState& m, int s, const Vec3& P, int& row, int& col);
+// Row (1 = top) and column (1 = left) of the grid cell of node n of room
+// surface s, as the node grid stored them.
+void NodeCell(const ModelState& m, int s, int n, int& row, int& col);
 
 }  // namespace mv::kelvo

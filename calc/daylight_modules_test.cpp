@@ -363,7 +363,7 @@ TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
     int last = 0;
     for (int n = 1; n <= m.N_NODES(wall); ++n) {
         int row = 0, col = 0;
-        NodeCell(m, wall, m.NODE_XYZ(wall, n), row, col);
+        NodeCell(m, wall, n, row, col);
         // Cells follow the node order, and the cell's centre is the node.
         const int index = (row - 1) * n1 + col;
         EXPECT_GT(index, last);

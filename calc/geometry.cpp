@@ -50,6 +50,8 @@ void NodeGrid(ModelState& m, int s) {
             if (dropped) continue;
             ++k;
             m.NODE_XYZ(s, k) = P;
+            m.NODE_ROW(s, k) = static_cast<int16_t>(i);
+            m.NODE_COL(s, k) = static_cast<int16_t>(j);
             m.NODE_AREA(s, k) =
                 std::fabs(g.Y / static_cast<float>(n1 * n2) * wt);
         }

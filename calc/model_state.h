@@ -109,6 +109,8 @@ struct ModelTables {
     Table1<int> N_NODES{kMaxSurfaces};       // nodes kept (GEOMETRY)
     Table2<Vec3> NODE_XYZ{kMaxSurfaces, kMaxNodes};
     Table2<float> NODE_AREA{kMaxSurfaces, kMaxNodes};
+    Table2<int16_t> NODE_ROW{kMaxSurfaces, kMaxNodes};  // grid row of the node (1 = top)
+    Table2<int16_t> NODE_COL{kMaxSurfaces, kMaxNodes};  // grid column (1 = left)
     Table2<float> DAY_NODE{kMaxSurfaces, kMaxNodes};    // first-order daylight exitance
     Table2<float> DAY_TOTAL{kMaxSurfaces, kMaxNodes};   // after inter-reflection
     Table2<float> ELEC_NODE{kMaxSurfaces, kMaxNodes};   // direct electric illuminance

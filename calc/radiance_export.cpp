@@ -46,7 +46,7 @@ std::string DataFile(const ModelState& m, int s, float mean) {
     std::vector<int> node_of(static_cast<size_t>(n1) * static_cast<size_t>(n2), 0);
     for (int n = 1; n <= m.N_NODES(s); ++n) {
         int row = 1, col = 1;
-        NodeCell(m, s, m.NODE_XYZ(s, n), row, col);
+        NodeCell(m, s, n, row, col);
         int& slot = node_of[static_cast<size_t>(row - 1) * static_cast<size_t>(n1) +
                             static_cast<size_t>(col - 1)];
         if (slot == 0) slot = n;

@@ -55,6 +55,8 @@ std::unique_ptr<ModelState> Wall() {
     m->N_NODES(1) = 4;
     for (int n = 1; n <= 4; ++n) {
         m->NODE_XYZ(1, n) = pos[n - 1];
+        m->NODE_ROW(1, n) = static_cast<int16_t>((n - 1) / 2 + 1);
+        m->NODE_COL(1, n) = static_cast<int16_t>((n - 1) % 2 + 1);
         m->NODE_AREA(1, n) = 2;
         m->DAY_TOTAL(1, n) = static_cast<float>(n);
     }
@@ -88,14 +90,17 @@ TEST(RadianceExport, SceneEntryAndDataOfARectangle) {
               "  0.3426E+01\r\n  0.6853E+01\r\n  0.1028E+02\r\n  0.1371E+02\r\n");
 }
 
-TEST(RadianceExport, NodesMatchTheirCellsNotExactCoordinates) {
+TEST(RadianceExport, NodesMatchTheirCellsByStoredIndex) {
     auto m = Wall();
     // Positions off by rounding noise still give each cell its node; a cell
     // without a node (a cut-out) gets the surface's mean.
     m->NODE_XYZ(1, 1).x += 3e-4f;
     m->NODE_XYZ(1, 2).z -= 2e-4f;
     m->N_NODES(1) = 3;
-    m->NODE_XYZ(1, 3) = m->NODE_XYZ(1, 4);  // the third grid point has no node
+    // The third grid point has no node: node 3 is the grid's fourth point.
+    m->NODE_XYZ(1, 3) = m->NODE_XYZ(1, 4);
+    m->NODE_ROW(1, 3) = 2;
+    m->NODE_COL(1, 3) = 2;
     m->DAY_TOTAL(1, 3) = 4;
     RadianceExport ex = BuildRadianceExport(*m);
     // mean = (1 + 2 + 4) / 3 fL
@@ -110,12 +115,16 @@ TEST(RadianceExport, OneDimensionalGrids) {
     m->N_NODES(1) = 2;
     m->NODE_XYZ(1, 1) = Vec3{3, 2, 4.5f};
     m->NODE_XYZ(1, 2) = Vec3{3, 2, 3.5f};
+    m->NODE_ROW(1, 2) = 2;
+    m->NODE_COL(1, 2) = 1;
     RadianceExport ex = BuildRadianceExport(*m);
     EXPECT_NE(ex.scene.find("4 lum2rad wall1.LUM kelvomap.cal v\r\n"), std::string::npos);
     EXPECT_EQ(ex.data_files[0].second.substr(0, 4 + 31),
               " 1\r\n   0.7500E+00  0.2500E+00   2\r\n");
     m->GRID_N1(1) = 2;
     m->GRID_N2(1) = 1;
+    m->NODE_ROW(1, 2) = 1;
+    m->NODE_COL(1, 2) = 2;
     ex = BuildRadianceExport(*m);
     EXPECT_NE(ex.scene.find("4 lum2rad wall1.LUM kelvomap.cal u\r\n"), std::string::npos);
     EXPECT_EQ(ex.data_files[0].second.substr(0, 4 + 31),

@@ -1,8 +1,11 @@
 #include "calc/sky.h"
 
+#include "calc/daylight_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "calc/daylight_geometry.h"
 #include "calc/model_state.h"
 #include "calc/numeric.h"
 #include "calc/sun.h"
@@ -97,12 +100,12 @@ void SKYVIEW(ModelState& m, int e, int n) {
                 if (oc < 0) continue;
                 if (oc > 0) {
                     const int o = m.OBST_OUT_LIST(e, k, t);
-                    if (o >= 1 && o <= n && RAYRECT(m, P, d, e, o)) {
+                    if (o >= 1 && o <= n && RaySees(m, P, d, e, o)) {
                         scored = o;
                         break;
                     }
                 }
-                if (RAYRECT(m, P, d, e, t)) scored = t;
+                if (RaySees(m, P, d, e, t)) scored = t;
             }
             if (scored > 0) {
                 m.EXCH_F(e, k, scored) += 1.0f;

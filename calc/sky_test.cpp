@@ -163,5 +163,37 @@ TEST(SkyView, PerpendicularSquaresAndTheSky) {
     EXPECT_NEAR(m->EXCH_F(2, 2, 3), 0.5, 0.03);
 }
 
+// A square below the ground, facing down, lies behind every ray the ground
+// sends up (and the ground behind every ray it sends down): neither takes a
+// ray, and the ground sees only sky.
+TEST(SkyView, SurfacesBehindTheRayStartDoNotBlockIt) {
+    auto m = std::make_unique<ModelState>();
+    m->PI = 3.14159265f;
+    m->SEED = 123456;
+    m->N_RAYS = 2000;
+    SetSky(*m, 3, 0.5f, 0.0f, 0.2f);
+    m->GROUND_RATIO = 0.0f;
+    SurfGeom& g = m->SURF_GEOM(2, 1);
+    g.SetOrigin(Vec3{0, 0, 0});
+    g.X1 = g.X3 = g.Y = 10;
+    g.U = Vec3{1, 0, 0};
+    g.V = Vec3{0, 1, 0};
+    g.W = Vec3{0, 0, 1};
+    SurfGeom& b = m->SURF_GEOM(2, 2);
+    b.SetOrigin(Vec3{-10, -10, -5});
+    b.X1 = b.X3 = b.Y = 30;
+    b.U = Vec3{0, 1, 0};
+    b.V = Vec3{1, 0, 0};
+    b.W = Vec3{0, 0, -1};
+    for (int s = 1; s <= 2; ++s) {
+        m->SURF_AREA(2, s) = s == 1 ? 100.0f : 900.0f;
+        for (int t = 1; t <= 2; ++t) m->N_OBST(2, s, t) = s == t ? -1 : 0;
+    }
+    SKYVIEW(*m, 2, 2);
+    EXPECT_EQ(m->EXCH_F(2, 1, 2), 0.0f);
+    EXPECT_EQ(m->EXCH_F(2, 2, 1), 0.0f);
+    EXPECT_NEAR(m->EXCH_F(2, 1, 3), 1.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace mv::kelvo

@@ -49,7 +49,7 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
         // A near source: its cell is split into k x k parts.
         const int k = 3 * (static_cast<int>(std::sqrt(q)) + 1);
         int row = 1, col = 1;
-        NodeCell(m, t, node, row, col);
+        NodeCell(m, t, mm, row, col);
         const int r0 = row - 1;  // rows counted from 0 at the top
         const float n1 = static_cast<float>(m.GRID_N1(t)), n2 = static_cast<float>(m.GRID_N2(t));
         const float kf = static_cast<float>(k);
