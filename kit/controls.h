@@ -26,7 +26,8 @@ public:
 };
 
 // The system button: "[-]" at the top left; its pop-up items (by default
-// "&Close\tAlt+F4", which closes the window, and "&Move").
+// "&Close\tAlt+F4", which closes the window, and "&Move", after which the
+// arrows move the window until Enter or Esc).
 class UIW_SYSTEM_BUTTON : public UI_CONTAINER {
 public:
     explicit UIW_SYSTEM_BUTTON(bool default_items = true);

@@ -625,3 +625,35 @@ TEST(Screen, MaximizedWindowsFollowAResize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SystemButton, MoveByArrowsAndCloseByItsItem) {
+    UI_TEST_KIT kit;
+    auto* base = new UIW_WINDOW(0, 0, 80, 25);
+    auto* w = new UIW_WINDOW(10, 5, 30, 8);
+    w->Add(new UIW_BORDER);
+    w->Add(new UIW_SYSTEM_BUTTON);
+    w->Add(new UIW_TITLE("Movable"));
+    kit.screen->InsertChild(base);
+    kit.screen->InsertChild(w);
+    kit.Pump();
+    kit.Click(12, 5);   // the system button
+    kit.Pump();
+    EXPECT_NE(kit.Screen().find("Close"), std::string::npos);
+    kit.Keys({KEY_DOWN, KEY_ENTER});   // "&Move"
+    kit.Keys({KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_ENTER});
+    kit.Pump();
+    EXPECT_FALSE(w->IsMoving());
+    EXPECT_EQ(w->relative.left, 12);
+    EXPECT_EQ(w->relative.top, 6);
+    EXPECT_NE(kit.ScreenLine(6).find("Movable"), std::string::npos);
+    kit.Click(14, 6);
+    kit.Pump();
+    kit.Key(RawKeyForChar('c'));   // "&Close"
+    kit.Pump();
+    EXPECT_EQ(kit.screen->TopWindow(), base);
+    EXPECT_EQ(kit.screen->WindowList().Count(), 1);
+}
+
+}  // namespace

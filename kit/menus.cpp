@@ -256,7 +256,12 @@ UI_WINDOW_OBJECT* UIW_PULL_DOWN_MENU::HitTest(int col, int row) {
 UIW_SYSTEM_BUTTON::UIW_SYSTEM_BUTTON(bool default_items) : UI_CONTAINER(0, 0, 3, 1) {
     if (default_items) {
         Add(new UIW_POP_UP_ITEM("&Close\tAlt+F4", EVENT_CLOSE));
-        Add(new UIW_POP_UP_ITEM("&Move", 0));
+        Add(new UIW_POP_UP_ITEM("&Move", 0, 0, [](UI_WINDOW_OBJECT* item, UI_EVENT&, int code) {
+            if (code == EVENT_SELECT) {
+                if (UIW_WINDOW* w = item->TopWindow()) w->StartMoving();
+            }
+            return code;
+        }));
     }
 }
 

@@ -75,6 +75,10 @@ public:
     void RestoreTerminal() override;
     bool IsReleased() const override { return g_released; }
     bool IsTerminal() const override { return true; }
+    void Beep() override {
+        ++beeps;
+        if (g_screen && !g_released) beep();
+    }
     void MarkFull() { full_repaint_ = true; }
 
 private:

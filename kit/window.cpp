@@ -475,6 +475,19 @@ bool UIW_WINDOW::ChooseHotKey(char letter) {
 
 int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
     int raw = event.raw_code;
+    if (moving_) {
+        int cols = UI_KIT::screen_manager ? UI_KIT::screen_manager->Columns() : 80;
+        int lines = UI_KIT::screen_manager ? UI_KIT::screen_manager->Lines() : 25;
+        switch (raw) {
+            case KEY_LEFT: relative.left = std::max(0, relative.left - 1); break;
+            case KEY_RIGHT: relative.left = std::min(std::max(0, cols - relative.width), relative.left + 1); break;
+            case KEY_UP: relative.top = std::max(0, relative.top - 1); break;
+            case KEY_DOWN: relative.top = std::min(std::max(0, lines - relative.height), relative.top + 1); break;
+            case KEY_ENTER: case KEY_ESC: moving_ = false; break;
+            default: break;
+        }
+        return EVENT_KEY;
+    }
     UIW_PULL_DOWN_MENU* menu = MenuBar();
     auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_);
     if (menu && menu->IsOpen()) return menu->HandleEvent(event);

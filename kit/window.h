@@ -220,6 +220,11 @@ public:
     // Called by UI_WINDOW_OBJECT's destructor and by Subtract.
     void ForgetObject(UI_WINDOW_OBJECT* object);
 
+    // Keyboard moving (the system button's "&Move"): the arrows move the
+    // window a cell at a time until Enter or Esc.
+    void StartMoving() { moving_ = true; }
+    bool IsMoving() const { return moving_; }
+
 protected:
     // Key handling before and after the current control (hot keys, menu,
     // Tab, Enter for the default button, F1).
@@ -231,4 +236,5 @@ protected:
     UI_WINDOW_OBJECT* current_ = nullptr;
     bool loaded_ = false;
     bool destroying_ = false;
+    bool moving_ = false;
 };
