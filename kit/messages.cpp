@@ -114,8 +114,15 @@ UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string
     relative = {0, 0, w, h};
     Add(new UIW_BORDER);
     Add(new UIW_TITLE(title));
-    for (size_t i = 0; i < lines.size(); ++i)
-        Add(new UIW_PROMPT(1, static_cast<int>(i), lines[i]));
+    // The text is plain: an "&" in it is no hot key.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string escaped;
+        for (char c : lines[i]) {
+            escaped += c;
+            if (c == '&') escaped += '&';
+        }
+        Add(new UIW_PROMPT(1, static_cast<int>(i), escaped));
+    }
     int col = std::max(0, (w - 2 - buttons_width) / 2);
     UIW_BUTTON* focus = nullptr;
     for (const B& b : used) {
@@ -126,16 +133,6 @@ UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string
         if (b.flag == default_button || !focus) focus = button;
         col += button_width + 2;
     }
-    // Keep prompts' "&" from acting as hot keys: they are plain text here.
-    for (int i = 0; i < ChildCount(); ++i)
-        if (auto* p = dynamic_cast<UIW_PROMPT*>(Child(i))) {
-            std::string t = p->Text(), escaped;
-            for (char c : t) {
-                escaped += c;
-                if (c == '&') escaped += '&';
-            }
-            p->SetText(escaped);
-        }
     SetCurrent(focus);
     if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
 }

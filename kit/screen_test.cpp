@@ -420,13 +420,14 @@ TEST(Messages, WaitEndsWhenTheInputRunsOut) {
 TEST(Messages, MessageWindowShowsItsTextAndButtons) {
     UI_TEST_KIT kit;
     UI_MESSAGE_WINDOW* m = new UI_MESSAGE_WINDOW("Save File?", "", BUTTON_YES | BUTTON_NO | BUTTON_CANCEL,
-                                                 BUTTON_YES, "Do you want to save the edited file?");
+                                                 BUTTON_YES, "Do you want to save the edited file?\nA & B");
     kit.screen->InsertChild(m);
     std::string screen = kit.Screen();
     EXPECT_NE(screen.find("Do you want to save the edited file?"), std::string::npos);
     EXPECT_NE(screen.find("Save File?"), std::string::npos);
     EXPECT_NE(screen.find("Yes"), std::string::npos);
     EXPECT_NE(screen.find("Cancel"), std::string::npos);
+    EXPECT_NE(screen.find("A & B"), std::string::npos);   // "&" in a message is plain text
     kit.screen->RemoveChild(m);
     delete m;
 }

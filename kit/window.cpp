@@ -412,7 +412,6 @@ void UIW_WINDOW::SetCurrent(UI_WINDOW_OBJECT* object) {
     if (old) {
         old->status &= ~OS_CURRENT;
         if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(old)) combo->Close();
-        if (auto* s = dynamic_cast<UIW_TABLE*>(old)) (void)s;
     }
     current_ = object;
     if (object) {
@@ -584,7 +583,7 @@ int UIW_WINDOW::HandleEvent(const UI_EVENT& event) {
             return HandleMouse(event);
         case EVENT_CREATE:
             if (!current_ || !Focusable(current_)) {
-                current_ = nullptr;
+                SetCurrent(nullptr);
                 MoveFocus(1);
             }
             return event.type;
