@@ -172,6 +172,7 @@ UI_SCREEN_MANAGER::~UI_SCREEN_MANAGER() {
             waiting_delete_.push_back(w);
     }
     depth_ = 0;
+    modal_depth_ = 0;
     DeleteWaiting();
     if (UI_KIT::screen_manager == this) UI_KIT::screen_manager = nullptr;
     if (UI_KIT::display == display_) UI_KIT::display = nullptr;
@@ -239,7 +240,7 @@ void UI_SCREEN_MANAGER::DeliverCreates() {
 }
 
 void UI_SCREEN_MANAGER::DeleteWaiting() {
-    if (depth_ > 0) return;
+    if (depth_ > 0 || modal_depth_ > 0) return;
     while (!waiting_delete_.empty()) {
         UI_WINDOW_OBJECT* w = waiting_delete_.back();
         waiting_delete_.pop_back();

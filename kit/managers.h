@@ -124,9 +124,14 @@ public:
     void SetExitQuery(std::function<int()> query) { exit_query_ = std::move(query); }
 
     // Delivers EVENT_CREATE to inserted windows, deletes windows waiting
-    // (only outside every HandleEvent), repaints. The input manager calls it
-    // before it waits.
+    // (only outside every HandleEvent and modal loop), repaints. The input
+    // manager calls it before it waits.
     void IdleWork();
+    // A modal loop of its own (GetEvent and HandleEvent until answered)
+    // brackets itself with these, so that no window is deleted under the
+    // code that started it. WaitForAnswer and UI_DIALOG_SHELL::Run do.
+    void EnterModal() { ++modal_depth_; }
+    void LeaveModal() { if (modal_depth_ > 0) --modal_depth_; }
     // Paints every window into the frame and writes the difference to the display.
     void Repaint(bool whole = false);
     const UI_CELL_GRID& Frame() const { return frame_; }
@@ -154,5 +159,6 @@ private:
     std::function<int()> exit_query_;
     UI_CELL_GRID frame_, last_frame_;
     int depth_ = 0;
+    int modal_depth_ = 0;
     bool painting_ = false;
 };

@@ -165,6 +165,7 @@ int UI_MESSAGE_WINDOW::WaitForAnswer() {
         answer = (record_.buttons & BUTTON_OK) ? ANSWER_OK : ANSWER_CANCEL;
     } else {
         screen->InsertChild(this);
+        screen->EnterModal();
         answer = ANSWER_CANCEL;
         for (;;) {
             UI_EVENT event;
@@ -181,6 +182,7 @@ int UI_MESSAGE_WINDOW::WaitForAnswer() {
             screen->HandleEvent(event);
             if (!screen->IsShown(this)) break;
         }
+        screen->LeaveModal();
         screen->RemoveChild(this);
         screen->Repaint();
     }
@@ -271,6 +273,7 @@ int UI_DIALOG_SHELL::Run() {
     UI_INPUT_MANAGER* input = UI_KIT::input_manager;
     if (!screen || !input) return 0;
     screen->InsertChild(this);
+    screen->EnterModal();
     int answer = 0;
     for (;;) {
         UI_EVENT event;
@@ -283,6 +286,7 @@ int UI_DIALOG_SHELL::Run() {
         screen->HandleEvent(event);
         if (!screen->IsShown(this)) break;
     }
+    screen->LeaveModal();
     screen->RemoveChild(this);
     return answer;
 }

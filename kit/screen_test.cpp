@@ -297,6 +297,29 @@ TEST(ScreenManager, OwnerMayRemoveAndCloseADialogInsideItsHandler) {
     EXPECT_EQ(kit.screen->TopWindow(), owner);
 }
 
+TEST(ScreenManager, NoDeletionUnderAModalLoopStartedOutsideTheManager) {
+    UI_TEST_KIT kit;
+    int deleted = 0;
+    PROBE* base = new PROBE;
+    PROBE* dialog = new PROBE(&deleted);   // not kept
+    kit.screen->InsertChild(base);
+    kit.screen->InsertChild(dialog);
+    kit.Pump();
+    dialog->on_event = [&](const UI_EVENT& e) {
+        if (e.type != 555) return S_UNKNOWN;
+        kit.screen->CloseWindow(dialog);
+        kit.error_system->Report(nullptr, "shown while closing");   // a modal loop of its own
+        dialog->SetTitle("still here");
+        return 555;
+    };
+    kit.Key(KEY_ENTER);               // answers the error box
+    dialog->HandleEvent(UI_EVENT(555));   // called directly, not through the screen manager
+    EXPECT_EQ(deleted, 0);
+    kit.Pump();                       // back at the top: now it goes
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(kit.Messages().back().text, "shown while closing");
+}
+
 TEST(ScreenManager, UnusedProgramEventsGoDownTheWindowsButKeysDoNot) {
     UI_TEST_KIT kit;
     PROBE* base = new PROBE;
