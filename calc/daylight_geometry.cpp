@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calc/numeric.h"
 
@@ -16,6 +17,20 @@ bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, fl
 bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int e, int n, float* a1,
             float* a2) {
     return RAYSEG(m, P, D, t_max, e, n, a1, a2) == 1;
+}
+
+bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D, float* tau) {
+    const int nobst = m.N_OBST(1, s, t);
+    const std::vector<int16_t>& list = m.OBST_LIST(s, t);
+    float f = 1.0f;
+    for (int k = 0; k < nobst && k < static_cast<int>(list.size()); ++k) {
+        const int o = list[static_cast<size_t>(k)];
+        if (!Blocks(m, P, D, 1.0f, 1, o)) continue;
+        if (o > m.N_WINDOWS) return false;
+        f *= m.WIN_TAU(o);
+    }
+    *tau = f;
+    return true;
 }
 
 int WalkSurrounding(const ModelState& m, const Vec3& P, const Vec3& d, int e, int s, float* a1,

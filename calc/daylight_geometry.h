@@ -18,6 +18,12 @@ bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, fl
 bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int e, int n,
             float* a1 = nullptr, float* a2 = nullptr);
 
+// The segment P + t D, 0 < t < 1, from a node of room surface s to a point
+// of surface t passes the obstructions listed for the pair: false when an
+// opaque one lies across it, else *tau is the product of the transmittances
+// of the windows across it (1 for none).
+bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D, float* tau);
+
 // Looks from P along d into the surrounding enclosure e of a window, for
 // the room surface s the ray belongs to: the surfaces of e are walked in
 // order with the visibility codes N_OBST_ENC(e, s, t) (a pair with listed

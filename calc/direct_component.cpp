@@ -166,7 +166,6 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     const SurfGeom& gs = m.SURF_GEOM(1, s);
     const SurfGeom& gw = m.SURF_GEOM(1, w);
     const int nobst = m.N_OBST(1, s, w);
-    const std::vector<int16_t>& list = m.OBST_LIST(s, w);
     const int e = m.WIN_ENCL(w);
     const int outer = m.N_ROOM_SURF + w;
     const float oh_factor = m.OH_TAU(w) * (2.0f - static_cast<float>(m.OH_KIND(w)));
@@ -186,18 +185,7 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
                 F = F / (1.0f + 0.6f * F * F);
                 if (!(F != 0.0f)) continue;
                 float tau = 1.0f;
-                bool dropped = false;
-                for (int k = 0; k < nobst && k < static_cast<int>(list.size()); ++k) {
-                    const int o = list[static_cast<size_t>(k)];
-                    if (!Blocks(m, P, D, 1.0f, 1, o)) continue;
-                    if (o <= m.N_WINDOWS) {
-                        tau *= m.WIN_TAU(o);
-                    } else {
-                        dropped = true;
-                        break;
-                    }
-                }
-                if (dropped) continue;
+                if (!PassesObstructions(m, s, w, P, D, &tau)) continue;
                 const Vec3 d = D * (1.0f / r);
                 const float weight = F * tau;
                 out.src.push_back(DirectSource{weight, mm});

@@ -26,8 +26,6 @@ bool Sends(const ModelState& m, int t) { return t > m.N_WINDOWS || m.WIN_SURR(t)
 void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
     const SurfGeom& gs = m.SURF_GEOM(1, s);
     const SurfGeom& gt = m.SURF_GEOM(1, t);
-    const int nobst = m.N_OBST(1, s, t);
-    const std::vector<int16_t>& list = m.OBST_LIST(s, t);
     bool warned = false;
     for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
         const Vec3 D = m.NODE_XYZ(t, mm) - P;
@@ -35,18 +33,7 @@ void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
         const float b = -Dot(D, gt.W);
         const float r2 = Dot(D, D);
         float tau = 1.0f;
-        bool dropped = false;
-        for (int k = 0; k < nobst && k < static_cast<int>(list.size()); ++k) {
-            const int o = list[static_cast<size_t>(k)];
-            if (!Blocks(m, P, D, 1.0f, 1, o)) continue;
-            if (o <= m.N_WINDOWS) {
-                tau *= m.WIN_TAU(o);
-            } else {
-                dropped = true;
-                break;
-            }
-        }
-        if (dropped || r2 <= 0.0f) {
+        if (!PassesObstructions(m, s, t, P, D, &tau) || r2 <= 0.0f) {
             row[mm - 1] = 0.0f;
             continue;
         }
