@@ -344,7 +344,9 @@ public:
     bool IsOpen() const { return open_index_ >= 0; }
     int OpenIndex() const { return open_index_; }
     int Highlight() const { return highlight_; }
-    void Open(int index);
+    // Opens an entry's menu; an entry without items is chosen at once, or
+    // only highlighted when choose_plain_entry is false (F10).
+    void Open(int index, bool choose_plain_entry = true);
     void Close();
     void PaintOverlay(UI_CELL_GRID& grid) override;
     // The entry whose hot key is `letter`, or -1.

@@ -657,3 +657,39 @@ TEST(SystemButton, MoveByArrowsAndCloseByItsItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuBar, F10OnAnEntryWithoutItemsOnlyHighlightsIt) {
+    UI_TEST_KIT kit(R"(UIW_WINDOW W at=0,0,40,6 {
+  UIW_PULL_DOWN_MENU - {
+    UIW_PULL_DOWN_ITEM - text="&Run" value=300
+    UIW_PULL_DOWN_ITEM - text="&File" {
+      UIW_POP_UP_ITEM - text="&Open" value=301
+    }
+  }
+}
+)");
+    struct W : UIW_WINDOW {
+        W() : UIW_WINDOW("W") {}
+        int HandleEvent(const UI_EVENT& e) override {
+            if (e.type >= 300 && e.type < 400) got.push_back(e.type);
+            return UIW_WINDOW::HandleEvent(e);
+        }
+        std::vector<int> got;
+    };
+    auto* w = new W;
+    kit.screen->InsertChild(w);
+    kit.Key(KEY_F10);
+    kit.Pump();
+    EXPECT_TRUE(w->MenuBar()->IsOpen());
+    EXPECT_TRUE(w->got.empty());
+    kit.Keys({KEY_RIGHT, KEY_LEFT, KEY_ENTER});
+    kit.Pump();
+    EXPECT_EQ(w->got, (std::vector<int>{300}));
+    kit.Keys({KEY_F10, KEY_RIGHT, KEY_ENTER});
+    kit.Pump();
+    EXPECT_EQ(w->got, (std::vector<int>{300, 301}));
+}
+
+}  // namespace

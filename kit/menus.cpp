@@ -136,11 +136,16 @@ int UIW_PULL_DOWN_MENU::IndexOfHotKey(char letter) const {
     return -1;
 }
 
-void UIW_PULL_DOWN_MENU::Open(int index) {
+void UIW_PULL_DOWN_MENU::Open(int index, bool choose_plain_entry) {
     UI_WINDOW_OBJECT* entry = Child(index);
     if (!entry || entry->IsDisabled()) return;
     auto* container = dynamic_cast<UI_CONTAINER*>(entry);
     if (!container || container->ChildCount() == 0) {
+        if (!choose_plain_entry) {
+            open_index_ = index;
+            highlight_ = -1;
+            return;
+        }
         Close();
         ChooseObject(entry);
         return;

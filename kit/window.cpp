@@ -495,7 +495,7 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         if (combo->IsOpen()) return combo->HandleEvent(event);
     }
     if (raw == KEY_F10 && menu && menu->ChildCount() > 0) {
-        menu->Open(0);
+        menu->Open(0, false);
         return EVENT_KEY;
     }
     char alt = AltLetter(raw);
