@@ -17,6 +17,7 @@
 namespace mv::kelvo {
 namespace {
 
+using testing::ExpectGolden;
 using testing::ModelRunDir;
 using testing::Room;
 using testing::TestData;
@@ -63,24 +64,6 @@ std::vector<double> ReadLux(const std::string& path) {
     double x;
     while (in >> x) v.push_back(x);
     return v;
-}
-
-void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std::string& golden) {
-    const std::string got = run.Read(produced);
-    ASSERT_FALSE(got.empty()) << produced << " not written";
-    const std::string path = TestData("golden/" + golden);
-    if (std::getenv("MV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(WriteFileAtomic(path, got));
-        return;
-    }
-    std::string want;
-    ASSERT_TRUE(ReadFileBytes(path, want)) << path;
-    if (got == want) return;
-    std::vector<std::string> a = SplitLines(got), b = SplitLines(want);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1 << ":\n got: "
-                  << (i < a.size() ? a[i] : "<end>") << "\nwant: " << (i < b.size() ? b[i] : "<end>");
 }
 
 std::string RunModel(const std::string& name, const std::string& model_path,

@@ -1,7 +1,11 @@
-// Test helper: runs kelvoqxa's CalcMain on a model in a fresh directory.
+// Test helper: runs kelvoqxa's CalcMain on a model in a fresh directory and
+// compares what it wrote with golden files.
 #pragma once
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,5 +70,31 @@ inline std::string TestData(const std::string& name) {
     return JoinPath(JoinPath(MV_SOURCE_DIR, "calc/testdata"), name);
 }
 inline std::string Room(const std::string& name) { return JoinPath(MV_ROOMS_DIR, name); }
+
+// Compares the file `produced` of a run with testdata/golden/<golden>: byte
+// for byte, or with `same_line` given, the same count of CR LF line ends and
+// the same number of lines that agree pairwise by `same_line`. With
+// MV_UPDATE_GOLDEN set the golden file is written instead.
+inline void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std::string& golden,
+                         bool (*same_line)(const std::string& got, const std::string& want) = nullptr) {
+    const std::string got = run.Read(produced);
+    ASSERT_FALSE(got.empty()) << produced << " not written";
+    const std::string path = TestData("golden/" + golden);
+    if (std::getenv("MV_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(WriteFileAtomic(path, got));
+        return;
+    }
+    std::string want;
+    ASSERT_TRUE(ReadFileBytes(path, want)) << path;
+    if (got == want) return;
+    EXPECT_EQ(std::count(got.begin(), got.end(), '\r'), std::count(want.begin(), want.end(), '\r'))
+        << produced << ": CR LF line ends";
+    std::vector<std::string> a = SplitLines(got), b = SplitLines(want);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && (same_line ? same_line(a[i], b[i]) : a[i] == b[i])) ++i;
+    if (same_line && i == a.size() && i == b.size()) return;
+    ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1 << ":\n got: "
+                  << (i < a.size() ? a[i] : "<end>") << "\nwant: " << (i < b.size() ? b[i] : "<end>");
+}
 
 }  // namespace mv::kelvo::testing

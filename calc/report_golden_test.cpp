@@ -13,6 +13,7 @@
 namespace mv::kelvo {
 namespace {
 
+using testing::ExpectGolden;
 using testing::ModelRunDir;
 using testing::Room;
 using testing::TestData;
@@ -38,6 +39,7 @@ bool SameToken(const std::string& got, const std::string& want) {
     return std::fabs(a - b) <= 2.0 * unit + 1e-5 * std::max(std::fabs(a), std::fabs(b));
 }
 
+// Lines agree token by token (numbers to rounding) with the same length.
 bool SameLine(const std::string& got, const std::string& want) {
     if (got == want) return true;
     if (got.size() != want.size()) return false;
@@ -51,46 +53,23 @@ bool SameLine(const std::string& got, const std::string& want) {
     }
 }
 
-// Compares a produced file with testdata/golden/<golden> line by line (line
-// ends included); with MV_UPDATE_GOLDEN set the golden file is written
-// instead.
-void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std::string& golden) {
-    const std::string got = run.Read(produced);
-    ASSERT_FALSE(got.empty()) << produced << " not written";
-    const std::string path = TestData("golden/" + golden);
-    if (std::getenv("MV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(WriteFileAtomic(path, got));
-        return;
-    }
-    std::string want;
-    ASSERT_TRUE(ReadFileBytes(path, want)) << path;
-    EXPECT_EQ(std::count(got.begin(), got.end(), '\r'), std::count(want.begin(), want.end(), '\r'))
-        << produced << ": CR LF line ends";
-    std::vector<std::string> a = SplitLines(got), b = SplitLines(want);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && SameLine(a[i], b[i])) ++i;
-    if (i == a.size() && i == b.size()) return;
-    ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1 << ":\n got: "
-                  << (i < a.size() ? a[i] : "<end>") << "\nwant: " << (i < b.size() ? b[i] : "<end>");
-}
-
 TEST(ReportGolden, RectangularRoomWithLuminaireGroupFullAndShortReport) {
     for (const char* name : {"rect_lum", "rect_lum_short"}) {
         SCOPED_TRACE(name);
         ModelRunDir run(name, {TestData(std::string(name) + ".in"), Room("downlight.ies")});
         ASSERT_EQ(run.Run(std::string(name) + ".in"), 0);
-        ExpectGolden(run, std::string(name) + ".rep", std::string(name) + ".rep");
+        ExpectGolden(run, std::string(name) + ".rep", std::string(name) + ".rep", SameLine);
     }
 }
 
 TEST(ReportGolden, GeneralModelReportAndRadianceExportWithTwoCutouts) {
     ModelRunDir run("general_cutouts", {TestData("general_cutouts.in"), Room("downlight.ies")});
     ASSERT_EQ(run.Run("general_cutouts.in"), 0);
-    ExpectGolden(run, "general_cutouts.rep", "general_cutouts.rep");
-    ExpectGolden(run, "general_cutouts.rad", "general_cutouts.rad");
+    ExpectGolden(run, "general_cutouts.rep", "general_cutouts.rep", SameLine);
+    ExpectGolden(run, "general_cutouts.rad", "general_cutouts.rad", SameLine);
     for (int n = 1; n <= 8; ++n) {
         const std::string f = "room" + std::to_string(n) + ".LUM";
-        ExpectGolden(run, "lumdata/" + f, f);
+        ExpectGolden(run, "lumdata/" + f, f, SameLine);
     }
     // The wall with two windows: 16 vertices, the holes traced in reverse.
     const std::string scene = run.Read("general_cutouts.rad");
