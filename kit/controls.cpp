@@ -689,7 +689,8 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
         if (IsDisabled()) return S_UNKNOWN;
         int raw = event.raw_code;
         if (!open_) {
-            if (raw == KEY_ENTER || raw == KEY_SPACE || raw == 0xA000 /* Alt+Down */) {
+            // Enter is left to the default button.
+            if (raw == KEY_DOWN || raw == KEY_SPACE || raw == 0xA000 /* Alt+Down */ || raw == 0x3E00 /* F4 */) {
                 Open();
                 return EVENT_KEY;
             }

@@ -255,9 +255,10 @@ protected:
     int top_index_ = 0;
 };
 
-// A field with a drop-down list: Enter, Space, Alt+Down or a click opens
-// it; Up/Down move in the open list, Enter or a click picks (current item,
-// EVENT_SELECT to it, the combo's text becomes the item's), Esc closes it.
+// A field with a drop-down list: Down, Space, Alt+Down, F4 or a click opens
+// it (Enter is left to the default button); Up/Down move in the open list,
+// Enter or a click picks (current item, EVENT_SELECT to it, the combo's text
+// becomes the item's), Esc closes it.
 class UIW_COMBO_BOX : public UIW_VT_LIST {
 public:
     UIW_COMBO_BOX(int left, int top, int width, int list_height, int flags = OF_NO_FLAGS);

@@ -323,7 +323,11 @@ TEST_F(Controls, ComboBoxOpensAndPicks) {
     EXPECT_EQ(combo->CurrentIndex(), 0);
     EXPECT_EQ(combo->Text(), "0");
     d->SetCurrent(combo);
-    kit.Keys({KEY_ENTER, KEY_DOWN, KEY_DOWN});
+    kit.Key(KEY_ENTER);   // closed: Enter is the default button's
+    kit.Pump();
+    EXPECT_FALSE(combo->IsOpen());
+    EXPECT_EQ(d->posted, (std::vector<int>{11000}));
+    kit.Keys({KEY_SPACE, KEY_DOWN, KEY_DOWN});
     kit.Pump();
     EXPECT_TRUE(combo->IsOpen());
     EXPECT_EQ(combo->CurrentIndex(), 0);   // not yet picked
@@ -341,7 +345,7 @@ TEST_F(Controls, ComboBoxOpensAndPicks) {
     kit.Pump();
     EXPECT_EQ(combo->CurrentIndex(), 1);
     // Esc closes an open list without changing it.
-    kit.Keys({KEY_ENTER, KEY_DOWN, KEY_ESC});
+    kit.Keys({KEY_DOWN, KEY_DOWN, KEY_ESC});
     kit.Pump();
     EXPECT_EQ(combo->CurrentIndex(), 1);
     EXPECT_FALSE(combo->IsOpen());
@@ -599,7 +603,7 @@ TEST(Golden, DialogInEightyByTwentyFive) {
     EXPECT_EQ(kit.ScreenLine(4).substr(0, 20), "  || Save   |       ");
     kit.Keys({KEY_ESC});
     w->SetCurrent(w->Find("COMBO"));
-    kit.Key(KEY_ENTER);
+    kit.Key(KEY_SPACE);
     kit.Pump();
     EXPECT_EQ(kit.ScreenLine(6).substr(40, 10), "alpha     ");
     EXPECT_EQ(kit.ScreenLine(7).substr(40, 10), "beta      ");
