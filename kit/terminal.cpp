@@ -262,6 +262,14 @@ bool TERMINAL_INPUT::Poll(UI_EVENT& event, int timeout_ms) {
             if (alt) { raw = alt; break; }
             if (n >= KEY_F(1) && n <= KEY_F(10)) { raw = FunctionKey(48 + n - KEY_F(0)); break; }
             if (n == 27) { raw = kRawEsc; break; }
+            if (n == '[') {
+                // A sequence the terminal description does not know: drop it whole.
+                timeout(10);
+                for (int k = 0; k < 16; ++k) {
+                    int b = getch();
+                    if (b == ERR || (b >= 0x40 && b <= 0x7E)) break;
+                }
+            }
             return false;
         }
         default:
