@@ -3,7 +3,9 @@
 // and help system. Inject keys and events, pump until idle, read the screen,
 // answer message windows, read and set controls by string identifier.
 //
-//   UI_TEST_KIT kit(R"(UIW_WINDOW DLG at=10,5,40,10 { ... })");
+//   UI_TEST_KIT kit("UIW_WINDOW DLG at=10,5,40,10 {\n"
+//                   "  UIW_BUTTON ID_OK at=2,2,10,1 text=\"&OK\" value=11000 default\n"
+//                   "}\n");
 //   auto* w = new UIW_WINDOW("DLG");
 //   kit.screen->InsertChild(w);
 //   kit.Keys({KEY_TAB, KEY_ENTER});
