@@ -16,33 +16,12 @@
 #include "calc/readin.h"
 #include "calc/stop.h"
 #include "calc/model_run_test_util.h"
+#include "calc/test_scratch_dir.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
 namespace {
-
-// A fresh run directory as the current directory while the object lives.
-class ScratchDir {
-public:
-    ScratchDir() : run_(UniqueName()), old_(CurrentDirectory()) {
-        EXPECT_EQ(chdir(run_.dir().c_str()), 0);
-    }
-    ~ScratchDir() { EXPECT_EQ(chdir(old_.c_str()), 0); }
-
-private:
-    // Tests run side by side in separate processes: the name holds the test's.
-    static std::string UniqueName() {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "daylight";
-        if (info != nullptr) name += std::string("-") + info->test_suite_name() + "-" + info->name();
-        return name + "-" + std::to_string(++count_);
-    }
-    static int count_;
-    testing::ModelRunDir run_;
-    std::string old_;
-};
-int ScratchDir::count_ = 0;
 
 // Reads and transforms a model given as text, in the current directory.
 void LoadModel(ModelState& m, const std::string& text) {

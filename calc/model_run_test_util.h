@@ -12,6 +12,7 @@
 
 #include "calc/calc_main.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo::testing {
@@ -21,23 +22,14 @@ namespace mv::kelvo::testing {
 // folder of its model.
 class ModelRunDir {
 public:
-    explicit ModelRunDir(const std::string& name, const std::vector<std::string>& files = {}) {
-        // Tests run as parallel processes: the process id keeps their directories apart.
-        dir_ = JoinPath(JoinPath(MV_BINARY_DIR, "calc"),
-                        "run-" + name + "-" + std::to_string(::getpid()));
+    explicit ModelRunDir(const std::string& name, const std::vector<std::string>& files = {})
+        : dir_(JoinPath(JoinPath(MV_BINARY_DIR, "calc"), "run-" + name + "-")) {
         std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        std::filesystem::create_directories(JoinPath(dir_, "lumdata"), ec);
+        std::filesystem::create_directories(Path("lumdata"), ec);
         for (const std::string& f : files) Copy(f);
     }
-    ~ModelRunDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    ModelRunDir(const ModelRunDir&) = delete;
-    ModelRunDir& operator=(const ModelRunDir&) = delete;
-    const std::string& dir() const { return dir_; }
-    std::string Path(const std::string& name) const { return JoinPath(dir_, name); }
+    const std::string& dir() const { return dir_.path(); }
+    std::string Path(const std::string& name) const { return JoinPath(dir_.path(), name); }
 
     void Copy(const std::string& from, std::string to = "") {
         std::string bytes;
@@ -56,14 +48,14 @@ public:
     // CalcMain({"kelvoqxa", model}) with the directory as the current one.
     int Run(const std::string& model) const {
         const std::string old = CurrentDirectory();
-        if (chdir(dir_.c_str()) != 0) return -1;
+        if (chdir(dir_.path().c_str()) != 0) return -1;
         const int status = CalcMain({"kelvoqxa", model});
         if (chdir(old.c_str()) != 0) return -1;
         return status;
     }
 
 private:
-    std::string dir_;
+    TestDir dir_;
 };
 
 inline std::string TestData(const std::string& name) {

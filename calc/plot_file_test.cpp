@@ -7,16 +7,12 @@
 #include "calc/model_state.h"
 #include "calc/modules.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace {
 
 using namespace mv::kelvo;
-
-std::string TempDir() {
-    char tmpl[] = "/tmp/kvplotXXXXXX";
-    return mkdtemp(tmpl);
-}
 
 // Axes of a surface from its origin and two unit axes.
 SurfGeom Rect(Vec3 o, float x1, float y, Vec3 u, Vec3 v) {
@@ -73,7 +69,8 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/kvplot");
+    std::string dir = tmp.path();
     ModelState m;
     SmallRoom(m, dir + "/room.plt");
     PLOTOUT(m);
@@ -111,7 +108,8 @@ TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
 }
 
 TEST(PlotFile, NothingWithoutThePlotFlag) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/kvplot");
+    std::string dir = tmp.path();
     ModelState m;
     SmallRoom(m, dir + "/room.plt");
     m.PLOT_FLAG = 0;
@@ -120,7 +118,8 @@ TEST(PlotFile, NothingWithoutThePlotFlag) {
 }
 
 TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/kvplot");
+    std::string dir = tmp.path();
     ModelState m;
     SmallRoom(m, dir + "/room.plt");
     m.SKY_MODEL = 2;
@@ -201,7 +200,8 @@ TEST(PlotFile, SunPatchEdgeCases) {
     {
         // Only a diffusing window under the clear sky with sun: the patch
         // line closes the step and no records follow.
-        std::string dir = TempDir();
+        mv::TestDir tmp("/tmp/kvplot");
+        std::string dir = tmp.path();
         ModelState m;
         SmallRoom(m, dir + "/room.plt");
         m.SKY_MODEL = 2;
@@ -218,7 +218,8 @@ TEST(PlotFile, SunPatchEdgeCases) {
     {
         // A sun grazing the work surface throws the patch far away: points
         // that do not fit F10.3 are asterisks.
-        std::string dir = TempDir();
+        mv::TestDir tmp("/tmp/kvplot");
+        std::string dir = tmp.path();
         ModelState m;
         SmallRoom(m, dir + "/room.plt");
         m.SKY_MODEL = 2;

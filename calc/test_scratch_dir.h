@@ -5,33 +5,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
 
 class ScratchDir {
 public:
-    ScratchDir() {
-        old_ = CurrentDirectory();
-        std::string tmpl = JoinPath(old_, "scratch_XXXXXX");
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()) == nullptr) ADD_FAILURE() << "mkdtemp";
-        path_ = buf.data();
-        if (chdir(path_.c_str()) != 0) ADD_FAILURE() << "chdir";
+    ScratchDir() : old_(CurrentDirectory()), dir_(JoinPath(old_, "scratch_")) {
+        if (chdir(dir_.path().c_str()) != 0) ADD_FAILURE() << "chdir";
     }
     ~ScratchDir() {
         if (chdir(old_.c_str()) != 0) ADD_FAILURE() << "chdir back";
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return dir_.path(); }
 
     // Writes a text file (as given, no line-end conversion) into the directory.
     static void Write(const std::string& name, const std::string& text) {
@@ -44,7 +34,8 @@ public:
     }
 
 private:
-    std::string old_, path_;
+    std::string old_;
+    TestDir dir_;  // removed after the way back
 };
 
 }  // namespace mv::kelvo

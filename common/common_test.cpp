@@ -7,14 +7,10 @@
 
 #include "common/paths.h"
 #include "common/process.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace {
-
-std::string TempDir() {
-    char tmpl[] = "/tmp/mvcommonXXXXXX";
-    return mkdtemp(tmpl);
-}
 
 TEST(TextFile, LinesAcceptCrLfAndLf) {
     EXPECT_EQ(mv::SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
@@ -24,7 +20,8 @@ TEST(TextFile, LinesAcceptCrLfAndLf) {
 }
 
 TEST(TextFile, AtomicWriteReplacesWholeOrKeepsOld) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/mvcommon");
+    std::string dir = tmp.path();
     std::string f = dir + "/model.in";
     ASSERT_TRUE(mv::WriteTextFileAtomic(f, "one\n"));
     std::string bytes;
@@ -59,7 +56,8 @@ TEST(Paths, Components) {
 }
 
 TEST(Paths, CaseInsensitiveLookUp) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/mvcommon");
+    std::string dir = tmp.path();
     std::ofstream(dir + "/Lamp.IES") << "x";
     EXPECT_EQ(mv::ResolveCaseInsensitive(dir + "/Lamp.IES"), dir + "/Lamp.IES");
     EXPECT_EQ(mv::ResolveCaseInsensitive(dir + "/lamp.ies"), dir + "/Lamp.IES");
@@ -69,7 +67,8 @@ TEST(Paths, CaseInsensitiveLookUp) {
 }
 
 TEST(Process, FindsInBinThenPathNeverCurrentDirectory) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/mvcommon");
+    std::string dir = tmp.path();
     std::string bin = dir + "/bin";
     mkdir(bin.c_str(), 0755);
     std::string prog = bin + "/mvtool";
@@ -87,7 +86,8 @@ TEST(Process, FindsInBinThenPathNeverCurrentDirectory) {
 }
 
 TEST(Process, ArgumentsAndRedirection) {
-    std::string dir = TempDir();
+    mv::TestDir tmp("/tmp/mvcommon");
+    std::string dir = tmp.path();
     mv::RunOptions o;
     o.stdout_path = dir + "/out.txt";
     std::string sh = mv::FindProgram("sh", "");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "shell/core/fake_drives.h"
 
@@ -21,10 +22,7 @@ class BrowserTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_cwd_ = mv::CurrentDirectory();
-        root_ = fs::temp_directory_path() /
-                ("mv_browse_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        root_ = tmp_.path();
         for (const char* d : {"Alpha", "beta", "ro_dir", "beta/deep"}) fs::create_directories(root_ / d);
         for (const char* f : {"room.DXF", "plan.dxf", "zeta.dxf", "notes.txt", "README", "Alpha/in.dxf"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
@@ -34,9 +32,9 @@ protected:
     void TearDown() override {
         EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
         fs::permissions(root_ / "ro_dir", fs::perms::owner_all);
-        fs::remove_all(root_);
     }
     std::string Root() const { return root_.string(); }
+    mv::TestDir tmp_{(fs::temp_directory_path() / "mv_browse_").string()};
     fs::path root_;
     std::string saved_cwd_;
 };

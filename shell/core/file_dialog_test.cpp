@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "kit/testing.h"
 #include "shell/core/fake_drives.h"
@@ -55,10 +56,7 @@ class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_cwd_ = mv::CurrentDirectory();
-        root_ = fs::temp_directory_path() /
-                ("mv_filedlg_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        root_ = tmp_.path();
         for (const char* d : {"Sub", "other", "Sub/inner"}) fs::create_directories(root_ / d);
         for (const char* f : {"b.DXF", "a.dxf", "notes.txt", "NOEXT", "Sub/in.dxf"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
@@ -73,7 +71,6 @@ protected:
         kit_.reset();
         SetFileDrives(nullptr);
         EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
-        fs::remove_all(root_);
     }
     void DestroyDialog() {
         if (dialog_ && kit_->screen->IsShown(dialog_)) kit_->screen->RemoveChild(dialog_);
@@ -92,6 +89,7 @@ protected:
     }
     std::string Root() const { return root_.string(); }
 
+    mv::TestDir tmp_{(fs::temp_directory_path() / "mv_filedlg_").string()};
     fs::path root_;
     std::string saved_cwd_;
     std::unique_ptr<UI_TEST_KIT> kit_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "kit/testing.h"
 #include "shell/core/file_dialog.h"
@@ -355,13 +356,11 @@ TEST_F(MainWindowTest, DosShellAndModeller) {
     EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "redisplay"));
 
     // The modeller: macro file in the model directory, back in start_dir.
-    char tmpl[] = "/tmp/mvmodelXXXXXX";
-    model_dir = mkdtemp(tmpl);
+    mv::TestDir model_tmp("/tmp/mvmodel");
+    model_dir = model_tmp.path();
     start_dir = mv::CurrentDirectory();
     Send(14102);
     EXPECT_TRUE(mv::IsRegularFile(model_dir + "/mirtova.mac"));
     EXPECT_EQ(start_dir, mv::CurrentDirectory());
-    std::string cmd = "rm -rf '" + model_dir + "'";
-    (void)!system(cmd.c_str());
     EXPECT_TRUE(Shown(main_));
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "shell/core/globals.h"
 #include "shell/core/recording_terminal.h"
@@ -16,10 +17,7 @@ namespace {
 class ModellerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mv_modeller_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = tmp_.path();
         fs::create_directories(dir_ / "Mod");
         fs::create_directories(dir_ / "Start");
         fs::create_directories(dir_ / "elsewhere");
@@ -33,13 +31,13 @@ protected:
         EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
         model_dir = saved_model_;
         start_dir = saved_start_;
-        fs::remove_all(dir_);
     }
     std::string Macro() {
         std::string bytes;
         EXPECT_TRUE(mv::ReadFileBytes((dir_ / "Mod" / "mirtova.mac").string(), bytes));
         return bytes;
     }
+    mv::TestDir tmp_{(fs::temp_directory_path() / "mv_modeller_").string()};
     fs::path dir_;
     std::string saved_model_, saved_start_, saved_cwd_;
 };

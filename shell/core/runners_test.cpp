@@ -8,6 +8,7 @@
 
 #include "common/paths.h"
 #include "common/process.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "shell/core/globals.h"
 #include "shell/core/recording_terminal.h"
@@ -96,23 +97,18 @@ TEST(ChildRunner, DiscardsOnePendingKeyAndReturnsLaunchResult) {
 class SpawnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("mv_runners_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = tmp_.path();
         fs::create_directories(dir_ / "bin");
         saved_bin_ = bin_dir;
         bin_dir = (dir_ / "bin").string();
     }
-    void TearDown() override {
-        bin_dir = saved_bin_;
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { bin_dir = saved_bin_; }
     void WriteScript(const std::string& name, const std::string& body) {
         fs::path p = dir_ / "bin" / name;
         ASSERT_TRUE(mv::WriteFileAtomic(p.string(), "#!/bin/sh\n" + body + "\n"));
         fs::permissions(p, fs::perms::owner_all);
     }
+    mv::TestDir tmp_{(fs::temp_directory_path() / "mv_runners_").string()};
     fs::path dir_;
     std::string saved_bin_;
 };

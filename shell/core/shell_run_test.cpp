@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "kit/kit.h"
 #include "shell/core/main_window.h"
@@ -48,8 +49,7 @@ std::string AssembledResources() {
 class ShellRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/mvshellrunXXXXXX";
-        root_ = mkdtemp(tmpl);
+        root_ = tmp_.path();
         bin_ = root_ + "/bin";
         ASSERT_EQ(0, mkdir(bin_.c_str(), 0755));
         ini_ = bin_ + "/mirtova2.ini";
@@ -64,8 +64,6 @@ protected:
         UI_KIT::message_observer = nullptr;
         unsetenv("MIRTOVA");
         ResetShellGlobals();
-        std::string cmd = "rm -rf '" + root_ + "'";
-        (void)!system(cmd.c_str());
     }
 
     void InstallResources() { ASSERT_TRUE(mv::WriteFileAtomic(res_, AssembledResources())); }
@@ -75,6 +73,7 @@ protected:
         return RunShell(static_cast<int>(args.size()), args.data(), options_);
     }
 
+    mv::TestDir tmp_{"/tmp/mvshellrun"};
     std::string root_, bin_, ini_, res_;
     UI_HEADLESS_DISPLAY display_{80, 25};
     UI_SCRIPT_INPUT input_;

@@ -13,26 +13,10 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace {
-
-// A fresh directory under /tmp, removed with its contents at the end.
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/mvstartupXXXXXX";
-        path_ = mkdtemp(tmpl);
-    }
-    ~TempDir() {
-        std::string cmd = "rm -rf '" + path_ + "'";
-        (void)!system(cmd.c_str());
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(mv::WriteFileAtomic(path, bytes));
@@ -122,7 +106,7 @@ TEST(StartupPaths, UnsetIsReported) {
 }
 
 TEST(StartupResource, MissingOrDirectoryIsReported) {
-    TempDir dir;
+    mv::TestDir dir("/tmp/mvstartup");
     std::ostringstream err;
     ASSERT_EQ(0, SetUpPaths(dir.path().c_str(), err));
     ASSERT_EQ(0, mkdir(bin_dir.c_str(), 0755));
@@ -155,7 +139,7 @@ protected:
         ASSERT_EQ(0, mkdir(bin_dir.c_str(), 0755));
     }
     void TearDown() override { ResetShellGlobals(); }
-    TempDir dir_;
+    mv::TestDir dir_{"/tmp/mvstartup"};
 };
 
 TEST_F(PreferencesTest, DefaultRecordOnDisk) {
@@ -274,7 +258,7 @@ TEST(StartupSplash, PendingKeyIsDiscardedWithoutBlocking) {
 }
 
 TEST(StartupSplash, RunsMvlo2FromBinWhenPresent) {
-    TempDir dir;
+    mv::TestDir dir("/tmp/mvstartup");
     ResetShellGlobals();
     std::ostringstream err;
     ASSERT_EQ(0, SetUpPaths(dir.path().c_str(), err));

@@ -10,15 +10,14 @@ namespace {
 
 using daylight_test::Bytes;
 using daylight_test::CrLf;
-using daylight_test::TempDir;
 
 class LinkFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = TempDir();
+        dir_ = tmp_.path();
         root_dir = "/opt/mirtova";
     }
-    void TearDown() override { daylight_test::RemoveTree(dir_); }
+    mv::TestDir tmp_{"/tmp/mvdaylight"};
     std::string dir_;
 };
 

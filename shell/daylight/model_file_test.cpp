@@ -16,12 +16,11 @@ namespace {
 
 using daylight_test::Bytes;
 using daylight_test::CrLf;
-using daylight_test::TempDir;
 
 class ModelFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = TempDir();
+        dir_ = tmp_.path();
         default_def_path = dir_ + "/missing.def";
     }
 
@@ -58,7 +57,7 @@ protected:
         return lines;
     }
 
-    void TearDown() override { daylight_test::RemoveTree(dir_); }
+    mv::TestDir tmp_{"/tmp/mvdaylight"};
     std::string dir_;
 };
 

@@ -7,15 +7,14 @@
 
 namespace {
 
-using daylight_test::TempDir;
 
 class ModelRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = TempDir();
+        dir_ = tmp_.path();
         default_def_path = dir_ + "/missing.def";
     }
-    void TearDown() override { daylight_test::RemoveTree(dir_); }
+    mv::TestDir tmp_{"/tmp/mvdaylight"};
     std::string dir_;
 };
 

@@ -10,16 +10,15 @@ namespace {
 
 using daylight_test::Bytes;
 using daylight_test::CrLf;
-using daylight_test::TempDir;
 
 class ParametersFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = TempDir();
+        dir_ = tmp_.path();
         default_def_path = dir_ + "/missing.def";
         root_dir = "/opt/mirtova";
     }
-    void TearDown() override { daylight_test::RemoveTree(dir_); }
+    mv::TestDir tmp_{"/tmp/mvdaylight"};
     std::string dir_;
 };
 
