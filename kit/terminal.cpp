@@ -210,7 +210,13 @@ int FunctionKey(int n) {
 }
 
 bool TERMINAL_INPUT::Poll(UI_EVENT& event, int timeout_ms) {
-    if (g_released || !owner_->Take()) return false;
+    if (g_released) {
+        // Waiting for the kit's input while the terminal is given away would
+        // wait for ever: take it back (the next frame is painted whole).
+        if (timeout_ms == 0) return false;
+        owner_->Display()->RestoreTerminal();
+    }
+    if (!owner_->Take()) return false;
     timeout(timeout_ms);
     int c = getch();
     if (c == ERR) return false;
