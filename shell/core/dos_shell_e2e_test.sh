@@ -6,49 +6,8 @@
 set -u
 
 src_root=${1:?usage: dos_shell_e2e_test.sh INSTALLATION_ROOT}
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "tmux is not installed (make deps installs it)" >&2
-    exit 1
-fi
-if [ ! -x "$src_root/bin/mvshell" ] || [ ! -f "$src_root/bin/mvres.res" ]; then
-    echo "no installed mvshell under $src_root (build the root target first)" >&2
-    exit 1
-fi
-
-work=$(mktemp -d /tmp/mvshell-dos-e2e.XXXXXX)
-sock="mvshell-dos-e2e-$$"
-tmx() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-    tmx kill-server >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-root="$work/root"
-mkdir -p "$root"
-cp -R "$src_root/bin" "$root/bin"
-for d in data mod examples; do
-    if [ -d "$src_root/$d" ]; then cp -R "$src_root/$d" "$root/$d"; else mkdir -p "$root/$d"; fi
-done
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "---- screen ----" >&2
-    tmx capture-pane -p -t mv >&2 2>/dev/null
-    exit 1
-}
-
-screen() { tmx capture-pane -p -t mv 2>/dev/null; }
-
-# Waits (bounded) until the pane shows the text.
-wait_for() {
-    local text=$1 tries=${2:-100}
-    for ((i = 0; i < tries; i++)); do
-        if screen | grep -qF -- "$text"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_setup mvshell-dos-e2e "$src_root"
 
 # The interactive shell is $SHELL; a plain sh with a prompt of our own.
 tmx new-session -d -s mv -x 80 -y 25 \
@@ -78,11 +37,7 @@ screen | grep -qF "MVDOS>" && fail "the shell's output is still on the screen"
 tmx send-keys -t mv M-x
 wait_for "Do you really want to exit MIRTOVA?" 50 || fail "Alt+X did not ask to exit after the DOS shell"
 tmx send-keys -t mv Enter
-for ((i = 0; i < 100; i++)); do
-    [ -s "$work/status" ] && break
-    sleep 0.1
-done
-[ -s "$work/status" ] || fail "mvshell did not end after Yes"
+wait_file "$work/status" || fail "mvshell did not end after Yes"
 status=$(cat "$work/status")
 [ "$status" = "0" ] || fail "exit status $status, expected 0"
 echo "PASS"
