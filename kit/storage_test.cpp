@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/textfile.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
 
@@ -69,6 +70,22 @@ TEST(Storage, LoadsWindowsControlsAndHelp) {
     ASSERT_NE(topic, nullptr);
     EXPECT_EQ(topic->title, "Test topic");
     EXPECT_EQ(topic->text, "First line.\n  indented");
+}
+
+TEST(Storage, TheDocumentedExampleParses) {
+    std::vector<std::string> doc;
+    ASSERT_TRUE(mv::ReadTextLines(std::string(MV_SOURCE_DIR) + "/kit/RESOURCES.md", doc));
+    std::string example;
+    bool in_example = false;
+    for (const std::string& line : doc) {
+        if (line.rfind("## ", 0) == 0) in_example = line == "## Example";
+        else if (in_example && (line.rfind("    ", 0) == 0 || line.empty())) example += (line.empty() ? "" : line.substr(4)) + "\n";
+    }
+    auto storage = UI_STORAGE::FromText(example, "RESOURCES.md");
+    ASSERT_TRUE(storage->Ok()) << storage->ErrorMessage() << "\n" << example;
+    EXPECT_NE(storage->FindWindow("MIRT_MAIN_WINDOW"), nullptr);
+    EXPECT_NE(storage->FindWindow("DLG_EXAMPLE"), nullptr);
+    EXPECT_EQ(storage->HelpTopics().count(7), 1u);
 }
 
 TEST(Storage, MissingWindowLeavesAnEmptyWindow) {
