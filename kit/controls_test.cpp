@@ -611,6 +611,22 @@ TEST(Golden, DialogInEightyByTwentyFive) {
     EXPECT_EQ(kit.display.Grid().At(40, 7).attr, ATTR_NORMAL);
 }
 
+TEST(Screen, WindowsLargerThanTheScreenAreKeptOnIt) {
+    UI_TEST_KIT kit;
+    auto* wide = new UIW_WINDOW(1, 1, 88, 19);   // wider than 80 columns
+    wide->Add(new UIW_BORDER);
+    auto* low = new UIW_WINDOW(70, 20, 20, 10);   // reaches past two edges
+    low->Add(new UIW_BORDER);
+    kit.screen->InsertChild(wide);
+    kit.screen->InsertChild(low);
+    kit.Pump();
+    EXPECT_EQ(wide->true_region.left, 0);
+    EXPECT_EQ(wide->true_region.width, 80);
+    EXPECT_EQ(kit.display.Grid().At(79, 1).ch, BOX_TR);   // its frame is whole
+    EXPECT_EQ(low->true_region.left, 60);
+    EXPECT_EQ(low->true_region.top, 15);
+}
+
 TEST(Screen, MaximizedWindowsFollowAResize) {
     UI_TEST_KIT kit;
     auto* w = new UIW_WINDOW(0, 0, 20, 5);

@@ -628,6 +628,14 @@ void UIW_WINDOW::Layout(const UI_REGION& screen) {
         true_region = relative;
         if (true_region.width <= 0) true_region.width = 40;
         if (true_region.height <= 0) true_region.height = 10;
+        // A window larger than the screen is cut to it; one that reaches
+        // past an edge is moved back inside.
+        if (screen.width > 0 && screen.height > 0) {
+            true_region.width = std::min(true_region.width, screen.width);
+            true_region.height = std::min(true_region.height, screen.height);
+            true_region.left = std::clamp(true_region.left, 0, screen.width - true_region.width);
+            true_region.top = std::clamp(true_region.top, 0, screen.height - true_region.height);
+        }
     }
     UI_REGION client = ClientRegion();
     if (UIW_PULL_DOWN_MENU* menu = MenuBar()) {
