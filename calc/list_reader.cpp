@@ -152,12 +152,18 @@ bool ListReader::NextToken(std::string& token, bool& null_value) {
     }
 }
 
-ListReader::Status ListReader::Next(float& v) {
+ListReader::Status ListReader::ValueToken(std::string& token, bool& null_value) {
+    null_value = true;
     if (slashed_) return Status::kOk;
+    if (!NextToken(token, null_value)) return Status::kEnd;
+    return Status::kOk;
+}
+
+ListReader::Status ListReader::Next(float& v) {
     std::string t;
     bool null_value = false;
-    if (!NextToken(t, null_value)) return Status::kEnd;
-    if (null_value) return Status::kOk;
+    const Status st = ValueToken(t, null_value);
+    if (st != Status::kOk || null_value) return st;
     float x = 0.0f;
     if (!ParseReal(t, x)) return Status::kBad;
     v = x;
@@ -165,23 +171,17 @@ ListReader::Status ListReader::Next(float& v) {
 }
 
 ListReader::Status ListReader::Next(int16_t& v) {
-    if (slashed_) return Status::kOk;
-    std::string t;
-    bool null_value = false;
-    if (!NextToken(t, null_value)) return Status::kEnd;
-    if (null_value) return Status::kOk;
-    long long x = 0;
-    if (!ParseInteger(t, INT16_MIN, INT16_MAX, x)) return Status::kBad;
+    int32_t x = v;
+    const Status st = Next(x);
     v = static_cast<int16_t>(x);
-    return Status::kOk;
+    return st;
 }
 
 ListReader::Status ListReader::Next(int32_t& v) {
-    if (slashed_) return Status::kOk;
     std::string t;
     bool null_value = false;
-    if (!NextToken(t, null_value)) return Status::kEnd;
-    if (null_value) return Status::kOk;
+    const Status st = ValueToken(t, null_value);
+    if (st != Status::kOk || null_value) return st;
     long long x = 0;
     if (!ParseInteger(t, INT16_MIN, INT16_MAX, x)) return Status::kBad;
     v = static_cast<int32_t>(x);

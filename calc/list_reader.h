@@ -69,6 +69,10 @@ public:
 private:
     // Next token of the record; false at the end of the file.
     bool NextToken(std::string& token, bool& null_value);
+    // Token of the next value of the record: kEnd at the end of the file;
+    // null_value after a "/" or for an empty repeat ("3*"), which leaves the
+    // variable as it is.
+    Status ValueToken(std::string& token, bool& null_value);
 
     std::string name_;
     std::vector<std::string> lines_;
