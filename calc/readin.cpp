@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <tuple>
 
 #include "calc/field_format.h"
 #include "calc/list_reader.h"
@@ -116,46 +117,19 @@ void WriteCountRecord(ModelState& m) {
 // ---------------------------------------------------------------------------
 // Rectangular room
 
-// Values of one window of the rectangular room, for the reordering by type.
-struct RectWindow {
-    float width, height, offset, centre;
-    int n1, n2;
-    float refl;
-    int type;
-    float maint, tau, thick;
-    int oh_type;
-    float oh_width, oh_dist, oh_refl;
-    int oh_kind;
-    float oh_tau, clear;
-};
-
-RectWindow TakeWindow(const ModelState& m, int i) {
-    return RectWindow{m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i),
-                      m.GRID_N1(i),   m.GRID_N2(i),    m.SURF_REFL(1, i), m.WIN_TYPE(i),
-                      m.WIN_MAINT(i), m.WIN_TAU(i),    m.WIN_THICK(i),  m.OH_TYPE(i),
-                      m.OH_WIDTH(i),  m.OH_DIST(i),    m.OH_REFL(i),    m.OH_KIND(i),
-                      m.OH_TAU(i),    m.WIN_CLEAR(i)};
+// The values of window i of the rectangular room that move with it when the
+// windows are put in order of type.
+auto WindowValues(ModelState& m, int i) {
+    return std::tie(m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i), m.GRID_N1(i),
+                    m.GRID_N2(i), m.SURF_REFL(1, i), m.WIN_TYPE(i), m.WIN_MAINT(i), m.WIN_TAU(i),
+                    m.WIN_THICK(i), m.OH_TYPE(i), m.OH_WIDTH(i), m.OH_DIST(i), m.OH_REFL(i),
+                    m.OH_KIND(i), m.OH_TAU(i), m.WIN_CLEAR(i));
 }
 
-void PutWindow(ModelState& m, int i, const RectWindow& w) {
-    m.WIN_WIDTH(i) = w.width;
-    m.WIN_HEIGHT(i) = w.height;
-    m.WIN_OFFSET(i) = w.offset;
-    m.WIN_CENTRE(i) = w.centre;
-    m.GRID_N1(i) = w.n1;
-    m.GRID_N2(i) = w.n2;
-    m.SURF_REFL(1, i) = w.refl;
-    m.WIN_TYPE(i) = w.type;
-    m.WIN_MAINT(i) = w.maint;
-    m.WIN_TAU(i) = w.tau;
-    m.WIN_THICK(i) = w.thick;
-    m.OH_TYPE(i) = w.oh_type;
-    m.OH_WIDTH(i) = w.oh_width;
-    m.OH_DIST(i) = w.oh_dist;
-    m.OH_REFL(i) = w.oh_refl;
-    m.OH_KIND(i) = w.oh_kind;
-    m.OH_TAU(i) = w.oh_tau;
-    m.WIN_CLEAR(i) = w.clear;
+// A copy of the values a tuple of references refers to.
+template <class... T>
+std::tuple<T...> Copied(const std::tuple<T&...>& refs) {
+    return refs;
 }
 
 void SetSurf(SurfGeom& g, float x0, float y0, float z0, float x1, float y, float betax, float psix,
@@ -346,11 +320,13 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
     // Clear, then sheer-curtain, then diffusing windows (stable).
     if (N >= 2) {
-        std::vector<RectWindow> ws;
-        for (int i = 1; i <= N; ++i) ws.push_back(TakeWindow(m, i));
-        std::stable_sort(ws.begin(), ws.end(),
-                         [](const RectWindow& a, const RectWindow& b) { return a.type < b.type; });
-        for (int i = 1; i <= N; ++i) PutWindow(m, i, ws[static_cast<size_t>(i - 1)]);
+        std::vector<int> order(static_cast<size_t>(N));
+        std::iota(order.begin(), order.end(), 1);
+        std::stable_sort(order.begin(), order.end(),
+                         [&m](int a, int b) { return m.WIN_TYPE(a) < m.WIN_TYPE(b); });
+        std::vector<decltype(Copied(WindowValues(m, 1)))> ws;
+        for (int i : order) ws.push_back(Copied(WindowValues(m, i)));
+        for (int i = 1; i <= N; ++i) WindowValues(m, i) = ws[static_cast<size_t>(i - 1)];
     }
 
     // Faces in line order: front, left, rear, right, ceiling, floor.
