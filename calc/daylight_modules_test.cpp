@@ -101,18 +101,6 @@ TEST(Reflected, NoSweepsOrDarkWallsLeaveTheFirstOrderValues) {
     }
 }
 
-SurfGeom Rect(Vec3 o, float x1, float y, Vec3 u, Vec3 v) {
-    SurfGeom g;
-    g.SetOrigin(o);
-    g.X1 = x1;
-    g.X3 = x1;
-    g.Y = y;
-    g.U = u;
-    g.V = v;
-    g.W = Cross(u, v);
-    return g;
-}
-
 // Work surface (surface 4, one node at the origin facing up) lit by a
 // ceiling node (surface 2) 2 above it; surface 3 (opaque) or window 1 is
 // listed as the pair's obstruction at height z.
@@ -125,17 +113,17 @@ void WorkState(ModelState& m, int obstruction, float z) {
     m.N_ROOM_SURF = 4;
     const Vec3 x{1, 0, 0}, y{0, 1, 0};
     // Window 1 and surface 3: large horizontal squares at height z.
-    m.SURF_GEOM(1, 1) = Rect({-5, -5, z}, 10, 10, x, y);
-    m.SURF_GEOM(1, 3) = Rect({-5, -5, z}, 10, 10, x, y);
+    m.SURF_GEOM(1, 1) = SurfGeom::Rectangle({-5, -5, z}, 10, 10, x, y);
+    m.SURF_GEOM(1, 3) = SurfGeom::Rectangle({-5, -5, z}, 10, 10, x, y);
     m.WIN_TAU(1) = 0.5f;
     // Ceiling at z = 2 facing down, one node of area 0.5 above the origin.
-    m.SURF_GEOM(1, 2) = Rect({-1, 1, 2}, 1, 1, x, Vec3{0, -1, 0});
+    m.SURF_GEOM(1, 2) = SurfGeom::Rectangle({-1, 1, 2}, 1, 1, x, Vec3{0, -1, 0});
     m.GRID_N1(2) = m.GRID_N2(2) = 1;
     m.N_NODES(2) = 1;
     m.NODE_XYZ(2, 1) = Vec3{0, 0, 2};
     m.NODE_AREA(2, 1) = 0.5f;
     m.DAY_TOTAL(2, 1) = 100.0f;
-    m.SURF_GEOM(1, 4) = Rect({-1, -1, 0}, 2, 2, x, y);
+    m.SURF_GEOM(1, 4) = SurfGeom::Rectangle({-1, -1, 0}, 2, 2, x, y);
     m.GRID_N1(4) = m.GRID_N2(4) = 1;
     m.N_NODES(4) = 1;
     m.NODE_XYZ(4, 1) = Vec3{0, 0, 0};
@@ -286,8 +274,8 @@ TEST(Availability, SunlitGridOfTwoLargeOutsideEnclosures) {
     for (int e = 2; e <= 3; ++e) {
         m.ENCL_COUNT(e) = 60;
         for (int s = 1; s <= 60; ++s) {
-            m.SURF_GEOM(e, s) = Rect({static_cast<float>(3 * s), static_cast<float>(10 * e), 0}, 1,
-                                     1, {1, 0, 0}, {0, 1, 0});
+            const Vec3 o{static_cast<float>(3 * s), static_cast<float>(10 * e), 0};
+            m.SURF_GEOM(e, s) = SurfGeom::Rectangle(o, 1, 1, {1, 0, 0}, {0, 1, 0});
             m.SURF_REFL(e, s) = 0.3f;
             m.SURF_AREA(e, s) = 1.0f;
             for (int t = 1; t <= 60; ++t) m.N_OBST(e, s, t) = -1;
@@ -301,7 +289,7 @@ TEST(Availability, SunlitGridOfTwoLargeOutsideEnclosures) {
 }
 
 TEST(DaylightGeometry, SunGridCellStaysInsideTheGrid) {
-    const SurfGeom g = Rect({0, 0, 0}, 2, 1, {1, 0, 0}, {0, 1, 0});
+    const SurfGeom g = SurfGeom::Rectangle({0, 0, 0}, 2, 1, {1, 0, 0}, {0, 1, 0});
     struct Case {
         float a1, a2;
         int ia, ib;

@@ -78,16 +78,7 @@ void Overhangs(ModelState& m) {
         const float a2 = -(q1 + l1) * d;
         auto add = [&](const Vec3& origin, float y, const Vec3& u, const Vec3& v, const Vec3& n) {
             ++m.N_OH;
-            SurfGeom& g = m.SURF_GEOM(e, m.N_OH);
-            g = SurfGeom{};
-            g.SetOrigin(origin);
-            g.X1 = width;
-            g.X2 = 0.0f;
-            g.X3 = width;
-            g.Y = y;
-            g.U = u;
-            g.V = v;
-            g.W = n;
+            m.SURF_GEOM(e, m.N_OH) = SurfGeom::Rectangle(origin, width, y, u, v, n);
             m.SURF_REFL(e, m.N_OH) = m.OH_REFL(w);
         };
         if (code != 2 && code != 3 && code != 6) {

@@ -63,6 +63,25 @@ struct SurfGeom {
 
     Vec3 Origin() const { return Vec3{X0, Y0, Z0}; }
     void SetOrigin(const Vec3& o) { X0 = o.x; Y0 = o.y; Z0 = o.z; }
+
+    // A rectangle width x height from corner o along the unit axes u and v,
+    // with the normal w (u x v when not given).
+    static SurfGeom Rectangle(const Vec3& o, float width, float height, const Vec3& u, const Vec3& v,
+                              const Vec3& w) {
+        SurfGeom g;
+        g.SetOrigin(o);
+        g.X1 = width;
+        g.X2 = 0.0f;
+        g.X3 = width;
+        g.Y = height;
+        g.U = u;
+        g.V = v;
+        g.W = w;
+        return g;
+    }
+    static SurfGeom Rectangle(const Vec3& o, float width, float height, const Vec3& u, const Vec3& v) {
+        return Rectangle(o, width, height, u, v, Cross(u, v));
+    }
 };
 
 // Values of one reading of the model file and of the geometry built from it.

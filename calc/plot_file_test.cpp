@@ -14,20 +14,6 @@ namespace {
 
 using namespace mv::kelvo;
 
-// Axes of a surface from its origin and two unit axes.
-SurfGeom Rect(Vec3 o, float x1, float y, Vec3 u, Vec3 v) {
-    SurfGeom g;
-    g.SetOrigin(o);
-    g.X1 = x1;
-    g.X2 = 0;
-    g.X3 = x1;
-    g.Y = y;
-    g.U = u;
-    g.V = v;
-    g.W = Cross(u, v);
-    return g;
-}
-
 // A floor-level work surface 2 x 2 with 2 nodes and one window in the wall
 // x = 0 facing into the room (towards -x); no outside enclosure.
 void SmallRoom(ModelState& m, const std::string& plot) {
@@ -45,13 +31,13 @@ void SmallRoom(ModelState& m, const std::string& plot) {
     m.N_WORK_SURFACES = 1;
     m.N_ROOM_SURF = 2;
     // Window: origin (0, 0, 1), u = (0, -1, 0), v = z, so w = (-1, 0, 0).
-    m.SURF_GEOM(1, 1) = Rect({0, 0.5f, 1}, 1, 1, {0, -1, 0}, {0, 0, 1});
+    m.SURF_GEOM(1, 1) = SurfGeom::Rectangle({0, 0.5f, 1}, 1, 1, {0, -1, 0}, {0, 0, 1});
     m.SURF_GEOM(1, 1).PSIX = -m.PI / 2;
     // Outer plane of the window.
     m.SURF_GEOM(1, 3) = m.SURF_GEOM(1, 1);
     m.SURF_GEOM(1, 3).X0 = 0.001f;
     // Work surface at z = 0: origin (-2, 1, 0), u = (0, -1, 0), v = (1, 0, 0), w = z.
-    m.SURF_GEOM(1, 2) = Rect({-2, 1, 0}, 2, 2, {0, -1, 0}, {1, 0, 0});
+    m.SURF_GEOM(1, 2) = SurfGeom::Rectangle({-2, 1, 0}, 2, 2, {0, -1, 0}, {1, 0, 0});
     m.SURF_GEOM(1, 2).PSIX = -m.PI / 2;
     m.GRID_N1(2) = 2;
     m.GRID_N2(2) = 1;
