@@ -21,6 +21,12 @@ Mat3 ROTATE(float beta1, float psi1, float beta2, float psi2) {
     return RotateAxes(beta1, psi1, beta2, psi2);
 }
 
+void SetGroupAxes(ModelState& m, int g) {
+    m.GROUP_AXES(g) =
+        ROTATE(m.GROUP_BETA(g, 1), m.GROUP_PSI(g, 1), m.GROUP_BETA(g, 2), m.GROUP_PSI(g, 2));
+    m.LUM_AXES(g) = ROTATE(m.LUM_BETA(g, 1), m.LUM_PSI(g, 1), m.LUM_BETA(g, 2), m.LUM_PSI(g, 2));
+}
+
 Vec3 LUMCENTRE(const ModelState& m, int g, int i) {
     GroupLayout layout;
     layout.origin = m.GROUP_ORIGIN(g);
@@ -168,10 +174,7 @@ void ELECTRIC(ModelState& m) {
     std::vector<GroupSources> groups(static_cast<size_t>(m.N_LUM_GROUPS + 1));
     size_t n_sources = 0;
     for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
-        m.GROUP_AXES(g) = ROTATE(m.GROUP_BETA(g, 1), m.GROUP_PSI(g, 1), m.GROUP_BETA(g, 2),
-                                 m.GROUP_PSI(g, 2));
-        m.LUM_AXES(g) =
-            ROTATE(m.LUM_BETA(g, 1), m.LUM_PSI(g, 1), m.LUM_BETA(g, 2), m.LUM_PSI(g, 2));
+        SetGroupAxes(m, g);
         const int k = m.LUM_NX(g) * m.LUM_NY(g);
         if (k < 1) continue;
         GroupSources& src = groups[static_cast<size_t>(g)];

@@ -17,4 +17,7 @@ constexpr int kMaxPointSources = 400;
 // phi (degrees), from the group's table.
 float INTENSITY(const ModelState& m, int g, float theta, float phi);
 
+// GROUP_AXES(g) and LUM_AXES(g) of group g from its angles (radians).
+void SetGroupAxes(ModelState& m, int g);
+
 }  // namespace mv::kelvo

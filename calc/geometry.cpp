@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/electric.h"
 #include "calc/field_format.h"
 #include "calc/modules.h"
 #include "calc/readin.h"
@@ -146,10 +147,7 @@ void TransformOutput(ModelState& m) {
     m.INPUTPLT += ListRecord(rec3);
     for (int s = 1; s <= m.N_ROOM_SURF; ++s) PLTSURF(m, s, 1);
     for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
-        m.GROUP_AXES(g) = ROTATE(m.GROUP_BETA(g, 1), m.GROUP_PSI(g, 1), m.GROUP_BETA(g, 2),
-                                 m.GROUP_PSI(g, 2));
-        m.LUM_AXES(g) =
-            ROTATE(m.LUM_BETA(g, 1), m.LUM_PSI(g, 1), m.LUM_BETA(g, 2), m.LUM_PSI(g, 2));
+        SetGroupAxes(m, g);
         const int n = m.GROUP_NX(g) * m.GROUP_NY(g);
         for (int i = 1; i <= n; ++i) PLTLUMGRP(m, g, LUMCENTRE(m, g, i));
     }
