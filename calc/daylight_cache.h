@@ -2,7 +2,9 @@
 // geometry of the model is worked out once and kept, so that every time step
 // only combines it with the sky, the sun and the node values of that step.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "calc/model_state.h"
@@ -56,35 +58,36 @@ struct DirectBlock {
     std::vector<DirectOverhang> oh;
 };
 
-// Work-surface factors: for work surface j and its node n, the factor of
-// every node of every sending surface (dense rows, senders in order).
-struct WorkSurfaceBlock {
-    int ws = 0;
+// Factors of the nodes of a receiving surface s over the nodes of the
+// surfaces that send light to it: one dense row per node of s, senders in
+// order.
+struct FactorRows {
+    int s = 0;
     std::vector<int> senders;       // sending surfaces t in order
     std::vector<int> offset;        // first column of each sender in a row
     int columns = 0;
-    std::vector<float> F;           // N_NODES(ws) rows of `columns` factors
+    std::vector<float> F;           // N_NODES(s) rows of `columns` factors
 };
+
+// Fills the part of a row of s that belongs to sender t: one factor per node
+// of t at the receiving node P.
+using FactorRowFill = std::function<void(int t, const Vec3& P, float* part)>;
+
+// The rows of s over its senders: the walls and the windows that pass light
+// on (WIN_SURR 9) that s may see. `cost` is the work of one factor; the
+// rows are filled in parallel.
+FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill);
 
 struct DaylightGeometryCache {
     bool direct_ready = false;
     std::vector<DirectBlock> direct;      // receiving surfaces ascending, windows ascending
     bool work_ready = false;
-    std::vector<WorkSurfaceBlock> work;   // work surfaces ascending
-};
-
-// Form factors of the inter-reflection: for each receiving surface s its
-// rows (one per node of s) over the nodes of all its sending surfaces.
-struct FormFactorReceiver {
-    int s = 0;
-    std::vector<int> senders;   // sending surfaces t in order
-    std::vector<int> offset;    // first column of each sender in a row
-    int columns = 0;
-    std::vector<float> F;       // N_NODES(s) rows of `columns` values
+    std::vector<FactorRows> work;         // work surfaces ascending
 };
 
 struct FormFactorCache {
-    std::vector<FormFactorReceiver> receivers;  // receiving surfaces ascending
+    // Form factors of the inter-reflection, receiving surfaces ascending.
+    std::vector<FactorRows> receivers;
 };
 
 }  // namespace mv::kelvo

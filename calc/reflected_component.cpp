@@ -20,8 +20,6 @@ namespace {
 
 const char kScratchFile[] = "KVRUNQ12.TMP";
 
-bool Sends(const ModelState& m, int t) { return t > m.N_WINDOWS || m.WIN_SURR(t) == 9; }
-
 // Form factors from the nodes of t to node P of s (one row block).
 void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
     const SurfGeom& gs = m.SURF_GEOM(1, s);
@@ -53,27 +51,9 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
     auto cache = std::make_shared<FormFactorCache>();
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         if (!(m.SURF_REFL(1, s) > 0.15f)) continue;
-        FormFactorReceiver rec;
-        rec.s = s;
-        for (int t = 1; t <= m.N_INDOOR; ++t) {
-            if (!Sends(m, t) || m.N_OBST(1, s, t) < 0) continue;
-            rec.senders.push_back(t);
-            rec.offset.push_back(rec.columns);
-            rec.columns += m.N_NODES(t);
-        }
-        const int ns = m.N_NODES(s);
-        rec.F.assign(static_cast<size_t>(ns) * static_cast<size_t>(rec.columns), 0.0f);
-        if (rec.columns > 0) {
-            ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rec.columns) * 20), [&](size_t b, size_t e) {
-                for (size_t n = b; n < e; ++n) {
-                    const Vec3 P = m.NODE_XYZ(s, static_cast<int>(n) + 1);
-                    float* row = rec.F.data() + n * static_cast<size_t>(rec.columns);
-                    for (size_t k = 0; k < rec.senders.size(); ++k)
-                        FactorRow(m, s, rec.senders[k], P, row + rec.offset[k]);
-                }
-            });
-        }
-        cache->receivers.push_back(std::move(rec));
+        cache->receivers.push_back(BuildFactorRows(m, s, 20, [&](int t, const Vec3& P, float* part) {
+            FactorRow(m, s, t, P, part);
+        }));
     }
     return cache;
 }
@@ -85,7 +65,7 @@ void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
     if (f == nullptr) Stop("101");
     bool ok = true;
     std::vector<float> buf;
-    for (const FormFactorReceiver& rec : cache.receivers) {
+    for (const FactorRows& rec : cache.receivers) {
         const int ns = m.N_NODES(rec.s);
         for (size_t k = 0; k < rec.senders.size() && ok; ++k) {
             const int nt = m.N_NODES(rec.senders[k]);
@@ -160,7 +140,7 @@ void REFLECTCOMP(ModelState& m) {
     std::vector<float> day_src, elec_src;
     std::vector<float> day_sum, elec_sum;
     for (int it = 0; it < m.ITERATIONS; ++it) {
-        for (const FormFactorReceiver& rec : cache.receivers) {
+        for (const FactorRows& rec : cache.receivers) {
             const int s = rec.s;
             const int ns = m.N_NODES(s);
             if (rec.columns == 0 || ns == 0) {

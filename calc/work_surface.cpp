@@ -32,14 +32,7 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     const Vec3 node = m.NODE_XYZ(t, mm);
     const Vec3 D = node - P;
     float tau = 1.0f;
-    const int nobst = m.N_OBST(1, ws, t);
-    const std::vector<int16_t>& list = m.OBST_LIST(ws, t);
-    for (int k = 0; k < nobst && k < static_cast<int>(list.size()); ++k) {
-        const int o = list[static_cast<size_t>(k)];
-        if (!Blocks(m, P, D, 1.0f, 1, o)) continue;
-        if (o > m.N_WINDOWS) return 0.0f;
-        tau *= m.WIN_TAU(o);
-    }
+    if (!PassesObstructions(m, ws, t, P, D, &tau)) return 0.0f;
     float r2 = 0.0f;
     const float area = m.NODE_AREA(t, mm);
     float F = PointFactor(D, gw.W, gt.W, r2) * area * tau;
@@ -71,29 +64,10 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     return F;
 }
 
-WorkSurfaceBlock BuildWorkBlock(const ModelState& m, int ws) {
-    WorkSurfaceBlock blk;
-    blk.ws = ws;
-    for (int t = 1; t <= m.N_INDOOR; ++t) {
-        if (!(t > m.N_WINDOWS || m.WIN_SURR(t) == 9) || m.N_OBST(1, ws, t) < 0) continue;
-        blk.senders.push_back(t);
-        blk.offset.push_back(blk.columns);
-        blk.columns += m.N_NODES(t);
-    }
-    const int nn = m.N_NODES(ws);
-    blk.F.assign(static_cast<size_t>(nn) * static_cast<size_t>(blk.columns), 0.0f);
-    ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns) * 30), [&](size_t b, size_t e) {
-        for (size_t n = b; n < e; ++n) {
-            const Vec3 P = m.NODE_XYZ(ws, static_cast<int>(n) + 1);
-            float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
-            for (size_t k = 0; k < blk.senders.size(); ++k) {
-                const int t = blk.senders[k];
-                for (int mm = 1; mm <= m.N_NODES(t); ++mm)
-                    row[blk.offset[k] + mm - 1] = WorkFactor(m, ws, t, mm, P);
-            }
-        }
+FactorRows BuildWorkBlock(const ModelState& m, int ws) {
+    return BuildFactorRows(m, ws, 30, [&](int t, const Vec3& P, float* part) {
+        for (int mm = 1; mm <= m.N_NODES(t); ++mm) part[mm - 1] = WorkFactor(m, ws, t, mm, P);
     });
-    return blk;
 }
 
 }  // namespace
@@ -111,8 +85,8 @@ void WORKSURF(ModelState& m) {
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
     std::vector<float> day_src, elec_src;
-    for (const WorkSurfaceBlock& blk : cache.work) {
-        const int ws = blk.ws;
+    for (const FactorRows& blk : cache.work) {
+        const int ws = blk.s;
         const int j = ws - m.N_INDOOR;
         day_src.assign(static_cast<size_t>(blk.columns), 0.0f);
         elec_src.assign(static_cast<size_t>(blk.columns), 0.0f);

@@ -1,0 +1,31 @@
+#include "calc/daylight_cache.h"
+
+#include "calc/parallel.h"
+
+namespace mv::kelvo {
+
+FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill) {
+    FactorRows rows;
+    rows.s = s;
+    for (int t = 1; t <= m.N_INDOOR; ++t) {
+        const bool sends = t > m.N_WINDOWS || m.WIN_SURR(t) == 9;
+        if (!sends || m.N_OBST(1, s, t) < 0) continue;
+        rows.senders.push_back(t);
+        rows.offset.push_back(rows.columns);
+        rows.columns += m.N_NODES(t);
+    }
+    const int ns = m.N_NODES(s);
+    rows.F.assign(static_cast<size_t>(ns) * static_cast<size_t>(rows.columns), 0.0f);
+    if (rows.columns == 0) return rows;
+    ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rows.columns) * cost), [&](size_t b, size_t e) {
+        for (size_t n = b; n < e; ++n) {
+            const Vec3 P = m.NODE_XYZ(s, static_cast<int>(n) + 1);
+            float* row = rows.F.data() + n * static_cast<size_t>(rows.columns);
+            for (size_t k = 0; k < rows.senders.size(); ++k)
+                fill(rows.senders[k], P, row + rows.offset[k]);
+        }
+    });
+    return rows;
+}
+
+}  // namespace mv::kelvo
