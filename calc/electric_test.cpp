@@ -52,15 +52,7 @@ struct PointSourceRoom {
 
     // Surface s: a 4 x 6 rectangle at height z, 8 x 12 nodes.
     void AddSurface(int s, float z, const Vec3& normal) {
-        SurfGeom& g = m->SURF_GEOM(1, s);
-        g.X0 = 0;
-        g.Y0 = 0;
-        g.Z0 = z;
-        g.X1 = g.X3 = 4;
-        g.Y = 6;
-        g.U = Vec3{1, 0, 0};
-        g.V = Vec3{0, 1, 0};
-        g.W = normal;
+        m->SURF_GEOM(1, s) = SurfGeom::Rectangle({0, 0, z}, 4, 6, {1, 0, 0}, {0, 1, 0}, normal);
         int n = 0;
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 8; ++c) m->NODE_XYZ(s, ++n) = Vec3{0.25f + 0.5f * c, 0.25f + 0.5f * r, z};

@@ -35,14 +35,7 @@ protected:
     void SetUp() override {
         m = std::make_unique<ModelState>();
         SurfGeom& r = m->SURF_GEOM(1, 1);
-        r.SetOrigin(Vec3{1, 1, 1});
-        r.X1 = 4;
-        r.X2 = 0;
-        r.X3 = 4;
-        r.Y = 2;
-        r.U = Vec3{1, 0, 0};
-        r.V = Vec3{0, 1, 0};
-        r.W = Vec3{0, 0, 1};
+        r = SurfGeom::Rectangle({1, 1, 1}, 4, 2, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
         SurfGeom& t = m->SURF_GEOM(1, 2);
         t = r;
         t.X2 = 1;

@@ -38,15 +38,7 @@ std::unique_ptr<ModelState> Wall() {
     m->N_INDOOR = 1;
     m->N_ROOM_SURF = 1;
     m->rad_name = "wall.lum";
-    SurfGeom& g = m->SURF_GEOM(1, 1);
-    g.X0 = 1;
-    g.Y0 = 2;
-    g.Z0 = 3;
-    g.X1 = g.X3 = 4;
-    g.Y = 2;
-    g.U = Vec3{1, 0, 0};
-    g.V = Vec3{0, 0, 1};
-    g.W = Vec3{0, -1, 0};
+    m->SURF_GEOM(1, 1) = SurfGeom::Rectangle({1, 2, 3}, 4, 2, {1, 0, 0}, {0, 0, 1}, {0, -1, 0});
     m->SURF_REFL(1, 1) = 0.5f;
     m->GRID_N1(1) = 2;
     m->GRID_N2(1) = 2;

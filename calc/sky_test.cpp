@@ -131,22 +131,9 @@ TEST(SkyView, PerpendicularSquaresAndTheSky) {
     m->N_RAYS = 2000;
     SetSky(*m, 3, 0.5f, 0.0f, 0.2f);
     m->GROUND_RATIO = 0.0f;
-    SurfGeom& g = m->SURF_GEOM(2, 1);
-    g.SetOrigin(Vec3{0, 0, 0});
-    g.X1 = 10;
-    g.X3 = 10;
-    g.Y = 10;
-    g.U = Vec3{1, 0, 0};
-    g.V = Vec3{0, 1, 0};
-    g.W = Vec3{0, 0, 1};
-    SurfGeom& w = m->SURF_GEOM(2, 2);
-    w.SetOrigin(Vec3{10, 10, 0});
-    w.X1 = 10;
-    w.X3 = 10;
-    w.Y = 10;
-    w.U = Vec3{-1, 0, 0};
-    w.V = Vec3{0, 0, 1};
-    w.W = Vec3{0, -1, 0};
+    m->SURF_GEOM(2, 1) = SurfGeom::Rectangle({0, 0, 0}, 10, 10, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    m->SURF_GEOM(2, 2) =
+        SurfGeom::Rectangle({10, 10, 0}, 10, 10, {-1, 0, 0}, {0, 0, 1}, {0, -1, 0});
     for (int s = 1; s <= 2; ++s) {
         m->SURF_AREA(2, s) = 100.0f;
         for (int t = 1; t <= 2; ++t) m->N_OBST(2, s, t) = s == t ? -1 : 0;
@@ -173,18 +160,9 @@ TEST(SkyView, SurfacesBehindTheRayStartDoNotBlockIt) {
     m->N_RAYS = 2000;
     SetSky(*m, 3, 0.5f, 0.0f, 0.2f);
     m->GROUND_RATIO = 0.0f;
-    SurfGeom& g = m->SURF_GEOM(2, 1);
-    g.SetOrigin(Vec3{0, 0, 0});
-    g.X1 = g.X3 = g.Y = 10;
-    g.U = Vec3{1, 0, 0};
-    g.V = Vec3{0, 1, 0};
-    g.W = Vec3{0, 0, 1};
-    SurfGeom& b = m->SURF_GEOM(2, 2);
-    b.SetOrigin(Vec3{-10, -10, -5});
-    b.X1 = b.X3 = b.Y = 30;
-    b.U = Vec3{0, 1, 0};
-    b.V = Vec3{1, 0, 0};
-    b.W = Vec3{0, 0, -1};
+    m->SURF_GEOM(2, 1) = SurfGeom::Rectangle({0, 0, 0}, 10, 10, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    m->SURF_GEOM(2, 2) =
+        SurfGeom::Rectangle({-10, -10, -5}, 30, 30, {0, 1, 0}, {1, 0, 0}, {0, 0, -1});
     for (int s = 1; s <= 2; ++s) {
         m->SURF_AREA(2, s) = s == 1 ? 100.0f : 900.0f;
         for (int t = 1; t <= 2; ++t) m->N_OBST(2, s, t) = s == t ? -1 : 0;
