@@ -17,7 +17,8 @@ FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const Factor
     const int ns = m.N_NODES(s);
     rows.F.assign(static_cast<size_t>(ns) * static_cast<size_t>(rows.columns), 0.0f);
     if (rows.columns == 0) return rows;
-    ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rows.columns) * cost), [&](size_t b, size_t e) {
+    const size_t grain = GrainFor(static_cast<size_t>(rows.columns) * cost);
+    ParallelFor(static_cast<size_t>(ns), grain, [&](size_t b, size_t e) {
         for (size_t n = b; n < e; ++n) {
             const Vec3 P = m.NODE_XYZ(s, static_cast<int>(n) + 1);
             float* row = rows.F.data() + n * static_cast<size_t>(rows.columns);

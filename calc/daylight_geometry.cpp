@@ -19,7 +19,8 @@ bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int 
     return RAYSEG(m, P, D, t_max, e, n, a1, a2) == 1;
 }
 
-bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D, float* tau) {
+bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D,
+                        float* tau) {
     const int nobst = m.N_OBST(1, s, t);
     const std::vector<int16_t>& list = m.OBST_LIST(s, t);
     float f = 1.0f;

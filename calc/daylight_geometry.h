@@ -22,7 +22,8 @@ bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int 
 // of surface t passes the obstructions listed for the pair: false when an
 // opaque one lies across it, else *tau is the product of the transmittances
 // of the windows across it (1 for none).
-bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D, float* tau);
+bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D,
+                        float* tau);
 
 // Looks from P along d into the surrounding enclosure e of a window, for
 // the room surface s the ray belongs to: the surfaces of e are walked in

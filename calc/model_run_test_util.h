@@ -67,8 +67,10 @@ inline std::string Room(const std::string& name) { return JoinPath(MV_ROOMS_DIR,
 // for byte, or with `same_line` given, the same count of CR LF line ends and
 // the same number of lines that agree pairwise by `same_line`. With
 // MV_UPDATE_GOLDEN set the golden file is written instead.
-inline void ExpectGolden(const ModelRunDir& run, const std::string& produced, const std::string& golden,
-                         bool (*same_line)(const std::string& got, const std::string& want) = nullptr) {
+inline void ExpectGolden(const ModelRunDir& run, const std::string& produced,
+                         const std::string& golden,
+                         bool (*same_line)(const std::string& got,
+                                           const std::string& want) = nullptr) {
     const std::string got = run.Read(produced);
     ASSERT_FALSE(got.empty()) << produced << " not written";
     const std::string path = TestData("golden/" + golden);

@@ -66,8 +66,8 @@ struct SurfGeom {
 
     // A rectangle width x height from corner o along the unit axes u and v,
     // with the normal w (u x v when not given).
-    static SurfGeom Rectangle(const Vec3& o, float width, float height, const Vec3& u, const Vec3& v,
-                              const Vec3& w) {
+    static SurfGeom Rectangle(const Vec3& o, float width, float height, const Vec3& u,
+                              const Vec3& v, const Vec3& w) {
         SurfGeom g;
         g.SetOrigin(o);
         g.X1 = width;

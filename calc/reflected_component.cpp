@@ -51,9 +51,8 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
     auto cache = std::make_shared<FormFactorCache>();
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         if (!(m.SURF_REFL(1, s) > 0.15f)) continue;
-        cache->receivers.push_back(BuildFactorRows(m, s, 20, [&](int t, const Vec3& P, float* part) {
-            FactorRow(m, s, t, P, part);
-        }));
+        cache->receivers.push_back(BuildFactorRows(
+            m, s, 20, [&](int t, const Vec3& P, float* part) { FactorRow(m, s, t, P, part); }));
     }
     return cache;
 }
