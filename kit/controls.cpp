@@ -8,6 +8,7 @@
 
 #include "kit/managers.h"
 #include "kit/paint.h"
+#include "kit/rows.h"
 
 namespace {
 
@@ -273,10 +274,7 @@ void UIW_TEXT::Paint(UI_CELL_GRID& grid, bool focused) {
     grid.Fill(r.left, r.top, r.width, r.height, ' ', attr);
     // Keep the caret's line in view.
     int caret_line = static_cast<int>(std::count(text_.begin(), text_.begin() + std::min(cursor, text_.size()), '\n'));
-    if (!(flags & OF_VIEW_ONLY)) {
-        if (caret_line < first_line_) first_line_ = caret_line;
-        if (caret_line >= first_line_ + r.height) first_line_ = caret_line - r.height + 1;
-    }
+    if (!(flags & OF_VIEW_ONLY)) first_line_ = TopToShow(first_line_, caret_line, r.height);
     int line = 0;
     size_t start = 0;
     while (start <= text_.size()) {
@@ -528,6 +526,13 @@ int UIW_VT_LIST::Pick(int index) {
     return item->HandleEvent(UI_EVENT(EVENT_SELECT));
 }
 
+void UIW_VT_LIST::PickClicked(int index, int mouse_clicks) {
+    UI_WINDOW_OBJECT* item = Item(index);
+    Pick(index);
+    // The item's handler may have emptied the list: look the item up by address.
+    if (mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
+}
+
 void UIW_VT_LIST::Clear() {
     current_item_ = nullptr;
     top_index_ = 0;
@@ -547,10 +552,7 @@ int UIW_VT_LIST::VisibleRows() const { return std::max(1, true_region.height); }
 
 void UIW_VT_LIST::ScrollToCurrent() {
     int index = CurrentIndex();
-    if (index < 0) return;
-    int rows = VisibleRows();
-    if (index < top_index_) top_index_ = index;
-    if (index >= top_index_ + rows) top_index_ = index - rows + 1;
+    if (index >= 0) top_index_ = TopToShow(top_index_, index, VisibleRows());
 }
 
 int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
@@ -559,22 +561,13 @@ int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
             if (IsDisabled()) return S_UNKNOWN;
             int n = Count();
             int index = CurrentIndex();
-            int target = index;
-            switch (event.raw_code) {
-                case KEY_UP: target = index <= 0 ? 0 : index - 1; break;
-                case KEY_DOWN: target = index < 0 ? 0 : std::min(n - 1, index + 1); break;
-                case KEY_HOME: target = 0; break;
-                case KEY_END: target = n - 1; break;
-                case KEY_PGUP: target = std::max(0, index - VisibleRows()); break;
-                case KEY_PGDN: target = std::min(n - 1, index + VisibleRows()); break;
-                case KEY_ENTER:
-                case KEY_SPACE:
-                    if (index < 0) return S_UNKNOWN;
-                    Pick(index);
-                    return EVENT_KEY;
-                default:
-                    return S_UNKNOWN;
+            if (event.raw_code == KEY_ENTER || event.raw_code == KEY_SPACE) {
+                if (index < 0) return S_UNKNOWN;
+                Pick(index);
+                return EVENT_KEY;
             }
+            int target;
+            if (!RowForKey(event.raw_code, index, n, VisibleRows(), &target)) return S_UNKNOWN;
             if (n == 0) return EVENT_KEY;
             if (target != index && target >= 0) {
                 SetCurrentIndex(target);
@@ -587,10 +580,7 @@ int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
             int row = event.y - true_region.top;
             int index = top_index_ + row;
             if (row < 0 || row >= VisibleRows() || index >= Count()) return EVENT_MOUSE;
-            UI_WINDOW_OBJECT* item = Item(index);
-            Pick(index);
-            // The item's handler may have emptied the list: look the item up by address.
-            if (event.mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
+            PickClicked(index, event.mouse_clicks);
             return EVENT_MOUSE;
         }
         case EVENT_BECOME_CURRENT:
@@ -672,9 +662,7 @@ void UIW_COMBO_BOX::Open() {
     open_ = true;
     highlight_ = std::max(0, CurrentIndex());
     int rows = std::min(list_height, Count());
-    if (highlight_ < drop_top_) drop_top_ = highlight_;
-    if (highlight_ >= drop_top_ + rows) drop_top_ = highlight_ - rows + 1;
-    drop_top_ = std::clamp(drop_top_, 0, std::max(0, Count() - rows));
+    drop_top_ = std::clamp(TopToShow(drop_top_, highlight_, rows), 0, std::max(0, Count() - rows));
 }
 
 void UIW_COMBO_BOX::Close() { open_ = false; }
@@ -699,12 +687,6 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
         int n = Count();
         int rows = std::min(list_height, n);
         switch (raw) {
-            case KEY_UP: if (highlight_ > 0) --highlight_; break;
-            case KEY_DOWN: if (highlight_ < n - 1) ++highlight_; break;
-            case KEY_HOME: highlight_ = 0; break;
-            case KEY_END: highlight_ = n - 1; break;
-            case KEY_PGUP: highlight_ = std::max(0, highlight_ - rows); break;
-            case KEY_PGDN: highlight_ = std::min(n - 1, highlight_ + rows); break;
             case KEY_ENTER:
             case KEY_SPACE:
                 Close();
@@ -718,10 +700,10 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
                 Close();
                 return S_UNKNOWN;
             default:
-                return EVENT_KEY;
+                break;
         }
-        if (highlight_ < drop_top_) drop_top_ = highlight_;
-        if (highlight_ >= drop_top_ + rows) drop_top_ = highlight_ - rows + 1;
+        // The open list takes every other key.
+        if (RowForKey(raw, highlight_, n, rows, &highlight_)) drop_top_ = TopToShow(drop_top_, highlight_, rows);
         return EVENT_KEY;
     }
     if (event.type == EVENT_MOUSE) {
@@ -729,10 +711,7 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
         if (open_ && DropRegion().Contains(event.x, event.y)) {
             int index = drop_top_ + (event.y - DropRegion().top);
             Close();
-            UI_WINDOW_OBJECT* item = Item(index);
-            Pick(index);
-            if (item && event.mouse_clicks >= 2 && HoldsItem(item))
-                item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
+            PickClicked(index, event.mouse_clicks);
             return EVENT_MOUSE;
         }
         if (open_) Close(); else Open();

@@ -247,6 +247,8 @@ public:
 
 protected:
     virtual void CurrentChanged() {}
+    // Picks the item at a click; a double click also sends it EVENT_DOUBLE_CLICK.
+    void PickClicked(int index, int mouse_clicks);
     int VisibleRows() const;
     void ScrollToCurrent();
     void PaintItems(UI_CELL_GRID& grid, const UI_REGION& region, int top, int highlight, bool focused);

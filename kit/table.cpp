@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/paint.h"
+#include "kit/rows.h"
 
 UIW_TABLE_RECORD::UIW_TABLE_RECORD(int width, int height, USER_FUNCTION function)
     : UI_CONTAINER(0, 0, width, height) {
@@ -68,9 +69,7 @@ void UIW_TABLE::SetCurrentRecord(int row) {
     if (row < 0 || row >= record_count_) return;
     if (row != current_) StoreRow(current_);
     current_ = row;
-    int rows = VisibleRows();
-    if (current_ < top_row_) top_row_ = current_;
-    if (current_ >= top_row_ + rows) top_row_ = current_ - rows + 1;
+    top_row_ = TopToShow(top_row_, current_, VisibleRows());
     ShowRow(current_);
 }
 
@@ -85,17 +84,12 @@ int UIW_TABLE::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
         case EVENT_KEY: {
             if (IsDisabled() || record_count_ == 0) return S_UNKNOWN;
-            int row = current_;
-            switch (event.raw_code) {
-                case KEY_UP: row = std::max(0, current_ - 1); break;
-                case KEY_DOWN: row = std::min(record_count_ - 1, current_ + 1); break;
-                case KEY_PGUP: row = std::max(0, current_ - VisibleRows()); break;
-                case KEY_PGDN: row = std::min(record_count_ - 1, current_ + VisibleRows()); break;
-                case KEY_HOME: row = 0; break;
-                case KEY_END: row = record_count_ - 1; break;
-                case KEY_ENTER: StoreRow(current_); return EVENT_KEY;
-                default: return S_UNKNOWN;
+            if (event.raw_code == KEY_ENTER) {
+                StoreRow(current_);
+                return EVENT_KEY;
             }
+            int row;
+            if (!RowForKey(event.raw_code, current_, record_count_, VisibleRows(), &row)) return S_UNKNOWN;
             SetCurrentRecord(row);
             return EVENT_KEY;
         }
@@ -127,11 +121,7 @@ void UIW_TABLE::Layout(const UI_REGION& client) {
         header_->true_region = {true_region.left, true_region.top, true_region.width, 1};
         header_->LayoutChildren(header_->true_region);
     }
-    int rows = VisibleRows();
-    if (current_ >= 0) {
-        if (current_ < top_row_) top_row_ = current_;
-        if (current_ >= top_row_ + rows) top_row_ = current_ - rows + 1;
-    }
+    if (current_ >= 0) top_row_ = TopToShow(top_row_, current_, VisibleRows());
     if (record_) {
         int first = true_region.top + (header_ ? 1 : 0);
         record_->true_region = {true_region.left, first + std::max(0, current_ - top_row_), true_region.width, 1};
