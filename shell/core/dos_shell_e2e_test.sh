@@ -10,9 +10,7 @@ src_root=${1:?usage: dos_shell_e2e_test.sh INSTALLATION_ROOT}
 e2e_setup mvshell-dos-e2e "$src_root"
 
 # The interactive shell is $SHELL; a plain sh with a prompt of our own.
-tmx new-session -d -s mv -x 80 -y 25 \
-    "cd '$work' && SHELL=/bin/sh PS1='MVDOS> ' ENV= MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'; sleep 30" ||
-    fail "tmux did not start"
+start_pane "SHELL=/bin/sh PS1='MVDOS> ' ENV= MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'"
 
 wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown"
 

@@ -32,6 +32,12 @@ e2e_setup() {
     done
 }
 
+# Starts session "mv", an 80x25 pane running the command line in the work
+# directory; the pane stays 30 s after it, for the screen to be read.
+start_pane() {
+    tmx new-session -d -s mv -x 80 -y 25 "cd '$work' && $1; sleep 30" || fail "tmux did not start"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     echo "---- screen ----" >&2

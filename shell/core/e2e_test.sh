@@ -12,9 +12,7 @@ e2e_setup mvshell-e2e "$src_root"
 rm -f "$root/bin/mirtova2.ini"
 
 # The pane's command is a test harness line: it records the exit status.
-tmx new-session -d -s mv -x 80 -y 25 \
-    "cd '$work' && MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'; sleep 30" ||
-    fail "tmux did not start"
+start_pane "MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'"
 
 wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown"
 
@@ -80,9 +78,7 @@ tmx kill-session -t mv
 # terminal given back (canonical mode and echo on again) and nothing saved.
 rm -f "$root/bin/mirtova2.ini"
 printf 'UIW_WINDOW MIRT_MAIN_WINDOW size=60,15 {\n  NO_SUCH_CLASS -\n' > "$root/bin/mvres.res"
-tmx new-session -d -s mv -x 80 -y 25 \
-    "cd '$work' && MIRTOVA='$root' '$root/bin/mvshell' 2> '$work/stderr2'; echo \$? > '$work/status2'; stty -a > '$work/stty2'; sleep 30" ||
-    fail "tmux did not start"
+start_pane "MIRTOVA='$root' '$root/bin/mvshell' 2> '$work/stderr2'; echo \$? > '$work/status2'; stty -a > '$work/stty2'"
 wait_for "not found or not correct." 150 || fail "damaged resource file not reported"
 tmx send-keys -t mv Enter
 wait_file "$work/stty2"
