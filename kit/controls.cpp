@@ -493,11 +493,7 @@ void* UIW_VT_LIST::HandleRequest(int request, void* data, int class_id) {
 
 int UIW_VT_LIST::IndexOf(const UI_WINDOW_OBJECT* item) const { return children_.IndexOfNode(item); }
 
-bool UIW_VT_LIST::HoldsItem(const UI_WINDOW_OBJECT* item) const {
-    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
-        if (e == item) return true;
-    return false;
-}
+bool UIW_VT_LIST::HoldsItem(const UI_WINDOW_OBJECT* item) const { return children_.Holds(item); }
 
 void UIW_VT_LIST::SetCurrentItem(UI_WINDOW_OBJECT* item) {
     if (item && item->parent != this) return;

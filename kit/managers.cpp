@@ -302,11 +302,7 @@ void UI_SCREEN_MANAGER::Repaint(bool whole) {
     painting_ = false;
 }
 
-bool UI_SCREEN_MANAGER::Holds(const UI_WINDOW_OBJECT* window) const {
-    for (UI_ELEMENT* e = windows_.First(); e; e = e->Next())
-        if (e == window) return true;
-    return false;
-}
+bool UI_SCREEN_MANAGER::Holds(const UI_WINDOW_OBJECT* window) const { return windows_.Holds(window); }
 
 UI_WINDOW_OBJECT* UI_SCREEN_MANAGER::WindowAt(int col, int row) const {
     for (UI_ELEMENT* e = windows_.First(); e; e = e->Next()) {
@@ -317,13 +313,8 @@ UI_WINDOW_OBJECT* UI_SCREEN_MANAGER::WindowAt(int col, int row) const {
 }
 
 void UI_SCREEN_MANAGER::CloseTop(const UI_EVENT& event, int* result) {
-    UI_WINDOW_OBJECT* target = nullptr;
-    if (event.data) {
-        auto* w = static_cast<UI_WINDOW_OBJECT*>(event.data);
-        for (UI_ELEMENT* e = windows_.First(); e; e = e->Next())
-            if (e == w) target = w;
-    }
-    if (!target) target = TopWindow();
+    auto* target = static_cast<UI_WINDOW_OBJECT*>(event.data);
+    if (!Holds(target)) target = TopWindow();
     if (!target) {
         *result = EVENT_SCREEN_EMPTY;
         return;

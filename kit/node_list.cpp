@@ -57,6 +57,12 @@ int UI_NODE_LIST::IndexOfNode(const UI_ELEMENT* element) const {
     return -1;
 }
 
+bool UI_NODE_LIST::Holds(const UI_ELEMENT* element) const {
+    for (const UI_ELEMENT* e = first_; e; e = e->next_)
+        if (e == element) return true;
+    return false;
+}
+
 UI_ELEMENT* UI_NODE_LIST::Get(int index) const {
     if (index < 0) return nullptr;
     UI_ELEMENT* e = first_;

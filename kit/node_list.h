@@ -44,6 +44,9 @@ public:
     int Count() const { return count_; }
     // 0-based position, -1 when the element is not in this list.
     int IndexOfNode(const UI_ELEMENT* element) const;
+    // Whether the element is in this list, comparing addresses only (safe for
+    // a pointer to an element that may have been deleted).
+    bool Holds(const UI_ELEMENT* element) const;
     // Element at a 0-based position, null past the end.
     UI_ELEMENT* Get(int index) const;
 
