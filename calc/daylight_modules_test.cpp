@@ -375,10 +375,7 @@ TEST(PlotRuns, EnergyLinkRunWritesThreePlotFilesEachWithItsHeader) {
         ASSERT_EQ(text.rfind("[KELVORANT_QXA_2.0_PLOT]\r\n", 0), 0u);
         EXPECT_NE(text.find(std::string("skytype=  ") + sky + "\r\n"), std::string::npos);
         EXPECT_EQ(text.find("[KELVORANT", 1), std::string::npos);
-        size_t hours = 0;
-        for (size_t p = text.find("\nhour="); p != std::string::npos; p = text.find("\nhour=", p + 1))
-            ++hours;
-        EXPECT_EQ(hours, 288u);
+        EXPECT_EQ(testing::CountOf(text, "\nhour="), 288);
         // The sun lines belong to sky model 2 only.
         EXPECT_EQ(text.find("sun_patch:") != std::string::npos, std::string(sky) == "2");
     }

@@ -63,6 +63,13 @@ inline std::string TestData(const std::string& name) {
 }
 inline std::string Room(const std::string& name) { return JoinPath(MV_ROOMS_DIR, name); }
 
+// Occurrences of `what` in `text`, overlapping ones included.
+inline int CountOf(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
 // Compares the file `produced` of a run with testdata/golden/<golden>: byte
 // for byte, or with `same_line` given, the same count of CR LF line ends and
 // the same number of lines that agree pairwise by `same_line`. With

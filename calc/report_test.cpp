@@ -12,6 +12,7 @@
 namespace mv::kelvo {
 namespace {
 
+using testing::CountOf;
 using testing::ModelRunDir;
 using testing::Room;
 using testing::TestData;
@@ -42,12 +43,6 @@ std::unique_ptr<ModelState> SmallRoom() {
         m->WS_DF(1, n) = 2.5f;
     }
     return m;
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
 }
 
 TEST(Report, SurfaceNodesInBlocksOfSevenWithMetricLuminance) {
@@ -115,7 +110,7 @@ TEST(Report, ShortReportWithWindowsLeavesOutSurfaceNodes) {
 
     m->REPORT_FLAG = 2;
     const std::string full = ReportTables(*m);
-    EXPECT_EQ(Count(full, "LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN SURROUNDING NO. 1"), 1);
+    EXPECT_EQ(CountOf(full, "LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN SURROUNDING NO. 1"), 1);
     EXPECT_NE(full.find("\r\n       J       1       2       3\r\n    I\r\n"), std::string::npos);
     EXPECT_NE(full.find("LUMINANCE OF SURFACE I IN SURROUNDING NO. 1 (CANDELA/M**2)"),
               std::string::npos);

@@ -6,6 +6,7 @@
 
 #include "calc/calc_main.h"
 #include "calc/geometry.h"
+#include "calc/model_run_test_util.h"
 #include "calc/model_state.h"
 #include "calc/readin.h"
 #include "calc/test_scratch_dir.h"
@@ -13,6 +14,8 @@
 
 namespace mv::kelvo {
 namespace {
+
+using testing::CountOf;
 
 // A small rectangular room with one window under weather mode 2; `sky`
 // and `loop` are its sky-model line and time-loop line.
@@ -26,12 +29,6 @@ std::string Room(const std::string& sky, const std::string& loop, bool lum = fal
     if (lum) s += "2.5 0 0.3 2.5 2.5 2 2 1 0 0 1 1\r\ndownlight.ies\r\n";
     s += "-1\r\n2.7 5 0 0.5\r\nSite\r\n" + sky + "\r\n" + loop + "\r\n";
     return s;
-}
-
-int CountOf(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
 }
 
 TEST(TimeLoop, MonthAndStepCounts) {
@@ -52,9 +49,9 @@ TEST(TimeLoop, StepsOfEveryMonthReachThePlotFile) {
     ScratchDir dir;
     // Hours 8 to 17 by 2: 5 steps (8, 10, 12, 14, 16) in months 1, 4, 7, 10.
     ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", "1 12 3 15 8 17 2"));
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     ASSERT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 0);
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     const std::string plot = ScratchDir::Read("loop.plt");
     EXPECT_EQ(CountOf(plot, "hour="), 20);
     EXPECT_EQ(CountOf(plot, "hour=    8  15   1"), 1);
@@ -64,9 +61,9 @@ TEST(TimeLoop, StepsOfEveryMonthReachThePlotFile) {
 TEST(TimeLoop, AnEmptyMonthLoopCalculatesNothing) {
     ScratchDir dir;
     ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", "5 3 1 15 8 17 1"));
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     ASSERT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 0);
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(FileExists("loop.plt"));
 }
 
