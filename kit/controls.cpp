@@ -104,17 +104,7 @@ int UIW_STRING::HandleEvent(const UI_EVENT& event) {
     if (event.type != EVENT_KEY) return UI_WINDOW_OBJECT::HandleEvent(event);
     if (IsDisabled()) return S_UNKNOWN;
     int raw = event.raw_code;
-    if (raw == KEY_ENTER) {
-        if (HasUserFunction()) {
-            UI_EVENT copy(EVENT_SELECT);
-            return CallUserFunction(copy, EVENT_SELECT);
-        }
-        if (value) {
-            UI_KIT::Post(UI_EVENT(value));
-            return value;
-        }
-        return S_UNKNOWN;
-    }
+    if (raw == KEY_ENTER) return SelectOrPost(value, S_UNKNOWN);
     if (flags & OF_VIEW_ONLY) return S_UNKNOWN;
     cursor = std::min(cursor, text_.size());
     bool replace = replace_on_type;
@@ -334,13 +324,8 @@ int UIW_BUTTON::Press() {
             if (auto* c = dynamic_cast<UI_CONTAINER*>(parent)) c->InsertChild(this);
         }
     }
-    UI_EVENT event(EVENT_SELECT);
-    if (HasUserFunction()) return CallUserFunction(event, EVENT_SELECT);
-    if (value && !IsListItem()) {
-        UI_KIT::Post(UI_EVENT(value));
-        return value;
-    }
-    return EVENT_SELECT;
+    // A list item keeps its value; it is not posted.
+    return SelectOrPost(IsListItem() ? 0 : value, EVENT_SELECT);
 }
 
 int UIW_BUTTON::HandleEvent(const UI_EVENT& event) {

@@ -10,13 +10,7 @@ namespace {
 // Chooses a menu entry or item: its user function, else its value is posted.
 int ChooseObject(UI_WINDOW_OBJECT* o) {
     if (o->IsDisabled()) return S_UNKNOWN;
-    UI_EVENT event(EVENT_SELECT);
-    if (o->HasUserFunction()) return o->CallUserFunction(event, EVENT_SELECT);
-    if (o->value) {
-        UI_KIT::Post(UI_EVENT(o->value));
-        return o->value;
-    }
-    return EVENT_SELECT;
+    return o->SelectOrPost(o->value, EVENT_SELECT);
 }
 
 int ItemWidth(UI_CONTAINER* menu) {

@@ -169,6 +169,16 @@ int UI_WINDOW_OBJECT::CallUserFunction(UI_EVENT& event, int code) {
     return f(this, event, code);
 }
 
+int UI_WINDOW_OBJECT::SelectOrPost(int post, int otherwise) {
+    UI_EVENT event(EVENT_SELECT);
+    if (HasUserFunction()) return CallUserFunction(event, EVENT_SELECT);
+    if (post) {
+        UI_KIT::Post(UI_EVENT(post));
+        return post;
+    }
+    return otherwise;
+}
+
 void UI_WINDOW_OBJECT::Redisplay() {
     // Every idle pass repaints the whole frame and sends only the changes.
 }

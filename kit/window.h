@@ -120,6 +120,10 @@ public:
     // unchanged when there is none.
     int CallUserFunction(UI_EVENT& event, int code);
     bool HasUserFunction();
+    // What choosing it does: EVENT_SELECT to the user function, else the
+    // event `post` (when not 0) is posted. Gives the code, `otherwise` when
+    // there is neither.
+    int SelectOrPost(int post, int otherwise);
 
     // Marks the screen for repainting.
     void Redisplay();
