@@ -40,9 +40,19 @@ bool SunBlockedBy(const ModelState& m, const Vec3& P, int e) {
     return false;
 }
 
+// A random point P of overhang surface g and a cosine-weighted direction into
+// the half-space in front of it (four draws of the generator).
+Vec3 SampleOverhang(ModelState& m, const SurfGeom& g, Vec3& P) {
+    const float two_pi = 2.0f * m.PI;
+    const float r1 = RANDOM(m.SEED), r2 = RANDOM(m.SEED);
+    const float r3 = RANDOM(m.SEED), r4 = RANDOM(m.SEED);
+    P = g.Origin() + (r3 * g.X1) * g.U + (r4 * g.Y) * g.V;
+    const float sr = std::sqrt(r1), phi = two_pi * r2;
+    return sr * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r1) * g.W;
+}
+
 // Stage 1: luminance of every overhang surface seen from outside.
 void OverhangLuminances(ModelState& m) {
-    const float two_pi = 2.0f * m.PI;
     const bool sun_sky = m.SKY_MODEL == 2 || m.SKY_MODEL == 4;
     for (int w = 1; w <= m.N_WINDOWS; ++w) {
         if (m.OH_TYPE(w) == 0) continue;
@@ -54,12 +64,7 @@ void OverhangLuminances(ModelState& m) {
             float sum = 0.0f;
             Vec3 P;
             for (int i = 0; i < N; ++i) {
-                const float r1 = RANDOM(m.SEED), r2 = RANDOM(m.SEED);
-                const float r3 = RANDOM(m.SEED), r4 = RANDOM(m.SEED);
-                P = g.Origin() + (r3 * g.X1) * g.U + (r4 * g.Y) * g.V;
-                const float sr = std::sqrt(r1), phi = two_pi * r2;
-                const Vec3 d = sr * (std::cos(phi) * g.U + std::sin(phi) * g.V) +
-                               std::sqrt(1.0f - r1) * g.W;
+                const Vec3 d = SampleOverhang(m, g, P);
                 float L;
                 if (e == 0) {
                     L = SkyLuminance(m, d);
@@ -80,12 +85,7 @@ void OverhangLuminances(ModelState& m) {
                 // Translucent: the light falling on its back comes through.
                 float back = 0.0f;
                 for (int i = 0; i < N; ++i) {
-                    const float r1 = RANDOM(m.SEED), r2 = RANDOM(m.SEED);
-                    const float r3 = RANDOM(m.SEED), r4 = RANDOM(m.SEED);
-                    P = g.Origin() + (r3 * g.X1) * g.U + (r4 * g.Y) * g.V;
-                    const float sr = std::sqrt(r1), phi = two_pi * r2;
-                    const Vec3 d = -(sr * (std::cos(phi) * g.U + std::sin(phi) * g.V) +
-                                     std::sqrt(1.0f - r1) * g.W);
+                    const Vec3 d = -SampleOverhang(m, g, P);
                     back += FirstSurfaceOrSky(m, P, d, e);
                 }
                 lum += back * m.OH_TAU(w) / static_cast<float>(N);
