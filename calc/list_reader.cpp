@@ -98,12 +98,8 @@ void ListReader::Begin() {
     repeat_left_ = 0;
 }
 
-void ListReader::End() {
-    cur_ = nullptr;
-    pos_ = 0;
-    slashed_ = false;
-    repeat_left_ = 0;
-}
+// What is left of the record's last line is dropped.
+void ListReader::End() { Begin(); }
 
 bool ListReader::NextToken(std::string& token, bool& null_value) {
     null_value = false;
