@@ -25,6 +25,11 @@ bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int 
 bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const Vec3& D,
                         float* tau);
 
+// The point of surface g (a trapezoid: X1 long at its origin, from X2 to X3
+// at height Y) for two uniform numbers r1, r2 in 0..1, spread evenly over
+// its area.
+Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2);
+
 // Looks from P along d into the surrounding enclosure e of a window, for
 // the room surface s the ray belongs to: the surfaces of e are walked in
 // order with the visibility codes N_OBST_ENC(e, s, t) (a pair with listed

@@ -104,9 +104,6 @@ void ScatteredSky(ModelState& m) {
     for (int w = m.N_CLEAR_WINDOWS + 1; w <= m.N_WINDOWS; ++w) {
         const SurfGeom& o = m.SURF_GEOM(1, m.N_ROOM_SURF + w);
         const SurfGeom& win = m.SURF_GEOM(1, w);
-        const float g = (o.X3 - o.X2) / o.X1;
-        const float f = std::fabs(g - 1.0f) < 0.001f ? 0.0f : 1.0f;
-        const float h = f * g;
         const int e = m.WIN_ENCL(w);
         float sum = 0.0f;
         for (int i = 1; i <= 21; ++i) {
@@ -119,11 +116,7 @@ void ScatteredSky(ModelState& m) {
                 const float r1 = RANDOM(m.SEED), r2 = RANDOM(m.SEED);
                 RANDOM(m.SEED);
                 RANDOM(m.SEED);
-                const float y =
-                    (1.0f - std::sqrt(std::fmax(0.0f, 1.0f - (1.0f - g * g) * r1))) / (1.0f - h) +
-                    (1.0f - f) * r1;
-                const float x = (1.0f - (1.0f - g) * y) * o.X1 * r2;
-                const Vec3 P = o.Origin() + (y * o.X2 + x) * o.U + (y * o.Y) * o.V;
+                const Vec3 P = TrapezoidPoint(o, r1, r2);
                 const Vec3 d = (sigma * std::sin(phi)) * win.U + (sigma * std::cos(phi)) * win.V -
                                mu * win.W;
                 float L = 0.0f;

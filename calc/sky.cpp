@@ -78,18 +78,12 @@ void SKYVIEW(ModelState& m, int e, int n) {
     for (int k = 1; k <= n; ++k) {
         for (int j = 1; j <= n + 1; ++j) m.EXCH_F(e, k, j) = 0.0f;
         const SurfGeom& s = m.SURF_GEOM(e, k);
-        const float g = (s.X3 - s.X2) / s.X1;
-        const float f = std::fabs(g - 1.0f) < 0.001f ? 0.0f : 1.0f;
-        const float h = f * g;
         for (int ray = 0; ray < rays; ++ray) {
             const float r1 = RANDOM(m.SEED);
             const float r2 = RANDOM(m.SEED);
             const float r3 = RANDOM(m.SEED);
             const float r4 = RANDOM(m.SEED);
-            const float y = (1.0f - std::sqrt(std::max(0.0f, 1.0f - (1.0f - g * g) * r1))) / (1.0f - h) +
-                            (1.0f - f) * r1;
-            const float x = (1.0f - (1.0f - g) * y) * s.X1 * r2 + y * s.X2;
-            const Vec3 P = s.Origin() + x * s.U + (y * s.Y) * s.V;
+            const Vec3 P = TrapezoidPoint(s, r1, r2);
             const float phi = two_pi * r4;
             const float sr = std::sqrt(r3);
             const Vec3 d = sr * (std::cos(phi) * s.U + std::sin(phi) * s.V) +
