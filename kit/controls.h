@@ -44,6 +44,7 @@ public:
     int highlight = 0;
 
 private:
+    UI_REGION DropRegion() const;   // the open box of items below the button
     bool open_ = false;
 };
 
@@ -356,6 +357,10 @@ public:
     int IndexOfHotKey(char letter) const;
 
 private:
+    // Makes an entry the open one, its first selectable item highlighted.
+    void ShowEntry(int index);
+    // The open entry when it holds items of its own (a UIW_PULL_DOWN_ITEM), else null.
+    UI_CONTAINER* OpenEntry() const;
     UI_REGION DropRegion() const;
     int open_index_ = -1;
     int highlight_ = 0;

@@ -13,7 +13,7 @@ int ChooseObject(UI_WINDOW_OBJECT* o) {
     return o->SelectOrPost(o->value, EVENT_SELECT);
 }
 
-int ItemWidth(UI_CONTAINER* menu) {
+int ItemWidth(const UI_CONTAINER* menu) {
     int width = 8;
     for (int i = 0; i < menu->ChildCount(); ++i) {
         UI_WINDOW_OBJECT* item = menu->Child(i);
@@ -58,7 +58,16 @@ void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int
     }
 }
 
-// Keys and clicks inside an open drop-down; gives true when it chose or closed.
+// The item under a click in a drop-down box (one row a child, inside its
+// frame); null when the click is on none.
+UI_WINDOW_OBJECT* ItemAt(UI_CONTAINER* menu, const UI_REGION& box, int x, int y) {
+    int index = y - box.top - 1;
+    if (!box.Contains(x, y) || index < 0 || index >= menu->ChildCount()) return nullptr;
+    return menu->Child(index);
+}
+
+// Keys inside an open drop-down: moves the highlight, or asks to close or to
+// choose the highlighted item; S_UNKNOWN for a key it does not use.
 int DropKey(UI_CONTAINER* menu, int& highlight, int raw, bool* close, bool* choose) {
     *close = *choose = false;
     switch (raw) {
@@ -134,19 +143,21 @@ void UIW_PULL_DOWN_MENU::Open(int index, bool choose_plain_entry) {
     UI_WINDOW_OBJECT* entry = Child(index);
     if (!entry || entry->IsDisabled()) return;
     auto* container = dynamic_cast<UI_CONTAINER*>(entry);
-    if (!container || container->ChildCount() == 0) {
-        if (!choose_plain_entry) {
-            open_index_ = index;
-            highlight_ = -1;
-            return;
-        }
+    if ((!container || container->ChildCount() == 0) && choose_plain_entry) {
         Close();
         ChooseObject(entry);
         return;
     }
-    open_index_ = index;
-    highlight_ = NextSelectable(container, -1, 1);
+    ShowEntry(index);
 }
+
+void UIW_PULL_DOWN_MENU::ShowEntry(int index) {
+    open_index_ = index;
+    UI_CONTAINER* entry = OpenEntry();
+    highlight_ = entry && entry->ChildCount() > 0 ? NextSelectable(entry, -1, 1) : -1;
+}
+
+UI_CONTAINER* UIW_PULL_DOWN_MENU::OpenEntry() const { return dynamic_cast<UI_CONTAINER*>(Child(open_index_)); }
 
 void UIW_PULL_DOWN_MENU::Close() {
     open_index_ = -1;
@@ -154,7 +165,7 @@ void UIW_PULL_DOWN_MENU::Close() {
 }
 
 UI_REGION UIW_PULL_DOWN_MENU::DropRegion() const {
-    auto* entry = dynamic_cast<UI_CONTAINER*>(Child(open_index_));
+    UI_CONTAINER* entry = OpenEntry();
     if (!entry) return {};
     UI_REGION box{entry->true_region.left - 1, true_region.top + 1, ItemWidth(entry), entry->ChildCount() + 2};
     return box;
@@ -169,11 +180,8 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
             }
         }
         if (IsOpen()) {
-            auto* entry = static_cast<UI_CONTAINER*>(Child(open_index_));
-            UI_REGION box = DropRegion();
-            int index = event.y - box.top - 1;
-            if (box.Contains(event.x, event.y) && index >= 0 && index < entry->ChildCount()) {
-                UI_WINDOW_OBJECT* item = entry->Child(index);
+            UI_CONTAINER* entry = OpenEntry();
+            if (UI_WINDOW_OBJECT* item = entry ? ItemAt(entry, DropRegion(), event.x, event.y) : nullptr) {
                 if (!Selectable(item)) return EVENT_MOUSE;
                 Close();
                 ChooseObject(item);
@@ -187,23 +195,16 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
     int raw = event.raw_code;
     if (raw == KEY_LEFT || raw == KEY_RIGHT) {
         int n = ChildCount();
-        int index = ((open_index_ + (raw == KEY_RIGHT ? 1 : -1)) % n + n) % n;
-        auto* container = dynamic_cast<UI_CONTAINER*>(Child(index));
-        if (container && container->ChildCount() > 0) {
-            open_index_ = index;
-            highlight_ = NextSelectable(container, -1, 1);
-        } else {
-            open_index_ = index;
-            highlight_ = -1;
-        }
+        ShowEntry(((open_index_ + (raw == KEY_RIGHT ? 1 : -1)) % n + n) % n);
         return EVENT_KEY;
     }
-    auto* entry = static_cast<UI_CONTAINER*>(Child(open_index_));
-    if (entry->ChildCount() == 0) {
+    UI_CONTAINER* entry = OpenEntry();
+    if (!entry || entry->ChildCount() == 0) {
         // An entry without items is only highlighted: Enter chooses it.
         if (raw == KEY_ENTER) {
+            UI_WINDOW_OBJECT* plain = Child(open_index_);
             Close();
-            ChooseObject(entry);
+            ChooseObject(plain);
         } else if (raw == KEY_ESC || raw == KEY_F10) {
             Close();
         }
@@ -237,9 +238,8 @@ void UIW_PULL_DOWN_MENU::Paint(UI_CELL_GRID& grid, bool) {
 }
 
 void UIW_PULL_DOWN_MENU::PaintOverlay(UI_CELL_GRID& grid) {
-    if (!IsOpen()) return;
-    auto* entry = static_cast<UI_CONTAINER*>(Child(open_index_));
-    if (entry->ChildCount() == 0) return;
+    UI_CONTAINER* entry = OpenEntry();
+    if (!entry || entry->ChildCount() == 0) return;
     PaintDrop(grid, entry, DropRegion(), highlight_);
 }
 
@@ -271,16 +271,17 @@ void UIW_SYSTEM_BUTTON::Open() {
 
 void UIW_SYSTEM_BUTTON::Close() { open_ = false; }
 
+UI_REGION UIW_SYSTEM_BUTTON::DropRegion() const {
+    return {true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2};
+}
+
 int UIW_SYSTEM_BUTTON::HandleEvent(const UI_EVENT& event) {
-    UI_REGION box{true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2};
     if (event.type == EVENT_MOUSE) {
         if (true_region.Contains(event.x, event.y)) {
             if (open_) Close(); else Open();
             return EVENT_MOUSE;
         }
-        int index = event.y - box.top - 1;
-        if (open_ && box.Contains(event.x, event.y) && index >= 0 && index < ChildCount()) {
-            UI_WINDOW_OBJECT* item = Child(index);
+        if (UI_WINDOW_OBJECT* item = open_ ? ItemAt(this, DropRegion(), event.x, event.y) : nullptr) {
             if (!Selectable(item)) return EVENT_MOUSE;
             Close();
             ChooseObject(item);
@@ -309,12 +310,11 @@ void UIW_SYSTEM_BUTTON::Paint(UI_CELL_GRID& grid, bool) {
 
 void UIW_SYSTEM_BUTTON::PaintOverlay(UI_CELL_GRID& grid) {
     if (!open_) return;
-    PaintDrop(grid, this, {true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2}, highlight);
+    PaintDrop(grid, this, DropRegion(), highlight);
 }
 
 UI_WINDOW_OBJECT* UIW_SYSTEM_BUTTON::HitTest(int col, int row) {
     if (true_region.Contains(col, row)) return this;
-    if (open_ && UI_REGION{true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2}.Contains(col, row))
-        return this;
+    if (open_ && DropRegion().Contains(col, row)) return this;
     return nullptr;
 }
