@@ -44,6 +44,10 @@ Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2) {
     return g.Origin() + x * g.U + (y * g.Y) * g.V;
 }
 
+Vec3 CosineDirection(const SurfGeom& g, float r, float phi) {
+    return std::sqrt(r) * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r) * g.W;
+}
+
 int WalkSurrounding(const ModelState& m, const Vec3& P, const Vec3& d, int e, int s, float* a1,
                     float* a2) {
     const int count = m.ENCL_COUNT(e);

@@ -30,6 +30,11 @@ bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const 
 // its area.
 Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2);
 
+// A direction into the half-space in front of surface g at the azimuth phi
+// (radians, from U towards V), with sin^2 of its angle from W equal to r:
+// cosine-weighted for r uniform in 0..1.
+Vec3 CosineDirection(const SurfGeom& g, float r, float phi);
+
 // Looks from P along d into the surrounding enclosure e of a window, for
 // the room surface s the ray belongs to: the surfaces of e are walked in
 // order with the visibility codes N_OBST_ENC(e, s, t) (a pair with listed

@@ -47,8 +47,7 @@ Vec3 SampleOverhang(ModelState& m, const SurfGeom& g, Vec3& P) {
     const float r1 = RANDOM(m.SEED), r2 = RANDOM(m.SEED);
     const float r3 = RANDOM(m.SEED), r4 = RANDOM(m.SEED);
     P = g.Origin() + (r3 * g.X1) * g.U + (r4 * g.Y) * g.V;
-    const float sr = std::sqrt(r1), phi = two_pi * r2;
-    return sr * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r1) * g.W;
+    return CosineDirection(g, r1, two_pi * r2);
 }
 
 // Stage 1: luminance of every overhang surface seen from outside.

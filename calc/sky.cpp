@@ -84,10 +84,7 @@ void SKYVIEW(ModelState& m, int e, int n) {
             const float r3 = RANDOM(m.SEED);
             const float r4 = RANDOM(m.SEED);
             const Vec3 P = TrapezoidPoint(s, r1, r2);
-            const float phi = two_pi * r4;
-            const float sr = std::sqrt(r3);
-            const Vec3 d = sr * (std::cos(phi) * s.U + std::sin(phi) * s.V) +
-                           std::sqrt(1.0f - r3) * s.W;
+            const Vec3 d = CosineDirection(s, r3, two_pi * r4);
             int scored = 0;
             for (int t = 1; t <= n && scored == 0; ++t) {
                 const int oc = m.N_OBST(e, k, t);
