@@ -302,6 +302,17 @@ void UI_CONTAINER::LayoutChildren(const UI_REGION& client) {
 // ---------------------------------------------------------------------------
 // UIW_WINDOW
 
+namespace {
+
+// The first child of that class, or null.
+template <class T> T* FindChildOfType(const UI_NODE_LIST& list) {
+    for (UI_ELEMENT* e = list.First(); e; e = e->Next())
+        if (auto* t = dynamic_cast<T*>(static_cast<UI_WINDOW_OBJECT*>(e))) return t;
+    return nullptr;
+}
+
+}  // namespace
+
 UIW_WINDOW::UIW_WINDOW(int left, int top, int width, int height, int flags_, int advanced,
                        int help)
     : UI_CONTAINER(left, top, width, height, flags_) {
@@ -345,8 +356,7 @@ void UIW_WINDOW::ForgetObject(UI_WINDOW_OBJECT* object) {
 }
 
 std::string UIW_WINDOW::Title() const {
-    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
-        if (auto* t = dynamic_cast<UIW_TITLE*>(static_cast<UI_WINDOW_OBJECT*>(e))) return t->Text();
+    if (UIW_TITLE* t = FindChildOfType<UIW_TITLE>(children_)) return t->Text();
     return text_;
 }
 
@@ -369,19 +379,9 @@ void* UIW_WINDOW::HandleRequest(int request, void* data, int class_id) {
     }
 }
 
-UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const {
-    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
-        if (auto* m = dynamic_cast<UIW_PULL_DOWN_MENU*>(static_cast<UI_WINDOW_OBJECT*>(e))) return m;
-    return nullptr;
-}
+UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const { return FindChildOfType<UIW_PULL_DOWN_MENU>(children_); }
 
 namespace {
-
-template <class T> T* FindChildOfType(UI_NODE_LIST& list) {
-    for (UI_ELEMENT* e = list.First(); e; e = e->Next())
-        if (auto* t = dynamic_cast<T*>(static_cast<UI_WINDOW_OBJECT*>(e))) return t;
-    return nullptr;
-}
 
 bool IsLeafStop(UI_WINDOW_OBJECT* o) {
     return dynamic_cast<UIW_VT_LIST*>(o) || dynamic_cast<UIW_TABLE*>(o) ||
@@ -612,13 +612,13 @@ int UIW_WINDOW::HandleEvent(const UI_EVENT& event) {
 
 UI_REGION UIW_WINDOW::ClientRegion() const {
     UI_REGION r = true_region;
-    bool border = FindChildOfType<UIW_BORDER>(const_cast<UI_NODE_LIST&>(children_)) != nullptr;
+    bool border = FindChildOfType<UIW_BORDER>(children_) != nullptr;
     if (border) {
         r.left += 1;
         r.top += 1;
         r.width -= 2;
         r.height -= 2;
-    } else if (FindChildOfType<UIW_TITLE>(const_cast<UI_NODE_LIST&>(children_))) {
+    } else if (FindChildOfType<UIW_TITLE>(children_)) {
         r.top += 1;
         r.height -= 1;
     }
