@@ -30,11 +30,55 @@ std::vector<std::string> WrapText(const std::string& text, size_t width) {
     return lines;
 }
 
+// The text wrapped to the screen's width (20 to 70 columns).
+std::vector<std::string> WrapToScreen(const std::string& text) {
+    return WrapText(text, static_cast<size_t>(std::max(20, std::min(70, UI_KIT::Columns() - 6))));
+}
+
+// The width of a framed window around the lines (at least `inner` inside), at most the screen's.
+int FramedWidth(const std::vector<std::string>& lines, size_t inner) {
+    for (const auto& l : lines) inner = std::max(inner, l.size());
+    return static_cast<int>(std::min<size_t>(inner + 4, static_cast<size_t>(UI_KIT::Columns())));
+}
+
 bool IsAnswer(int type) { return type == ANSWER_OK || type == ANSWER_YES || type == ANSWER_NO || type == ANSWER_CANCEL; }
 
-void ScreenSize(int* cols, int* lines) {
-    *cols = UI_KIT::screen_manager ? UI_KIT::screen_manager->Columns() : 80;
-    *lines = UI_KIT::screen_manager ? UI_KIT::screen_manager->Lines() : 25;
+bool IsDialogAnswer(int type) { return type >= -2999 && type <= -2000 && type != ANSWER_NO; }
+
+// Esc in a window of its own: closes it.
+void PostClose(UIW_WINDOW* window) {
+    UI_EVENT close(EVENT_CLOSE);
+    close.data = window;
+    UI_KIT::Post(close);
+}
+
+// Shows the window on top and hands every event to the screen manager (no
+// window is deleted meanwhile) until `is_answer` takes one, the input ends
+// (*input_ended) or the window leaves the screen; then takes it off the
+// screen. Gives the answer, 0 for none.
+int RunModal(UIW_WINDOW* window, UI_SCREEN_MANAGER* screen, UI_INPUT_MANAGER* input, bool (*is_answer)(int),
+             bool* input_ended) {
+    *input_ended = false;
+    screen->InsertChild(window);
+    screen->EnterModal();
+    int answer = 0;
+    for (;;) {
+        UI_EVENT event;
+        input->GetEvent(event);
+        if (is_answer(event.type)) {
+            answer = event.type;
+            break;
+        }
+        if (event.type == EVENT_INPUT_ENDED) {
+            *input_ended = true;
+            break;
+        }
+        screen->HandleEvent(event);
+        if (!screen->IsShown(window)) break;
+    }
+    screen->LeaveModal();
+    screen->RemoveChild(window);
+    return answer;
 }
 
 // A window with a read-only text and one button that closes it (help).
@@ -42,13 +86,9 @@ class UI_HELP_WINDOW : public UIW_WINDOW {
 public:
     UI_HELP_WINDOW(const std::string& title, const std::string& text, int context)
         : UIW_WINDOW(0, 0, 10, 5, OF_NO_FLAGS, AF_NO_FLAGS, context) {
-        int cols, screen_lines;
-        ScreenSize(&cols, &screen_lines);
-        std::vector<std::string> lines = WrapText(text, static_cast<size_t>(std::max(20, std::min(70, cols - 6))));
-        size_t width = title.size() + 2;
-        for (const auto& l : lines) width = std::max(width, l.size());
-        int w = static_cast<int>(std::min<size_t>(width + 4, static_cast<size_t>(cols)));
-        int text_rows = std::min(static_cast<int>(lines.size()), std::max(1, screen_lines - 6));
+        std::vector<std::string> lines = WrapToScreen(text);
+        int w = FramedWidth(lines, title.size() + 2);
+        int text_rows = std::min(static_cast<int>(lines.size()), std::max(1, UI_KIT::Lines() - 6));
         relative = {0, 0, std::max(w, 16), text_rows + 4};
         Add(new UIW_BORDER);
         Add(new UIW_TITLE(title));
@@ -65,9 +105,7 @@ public:
     }
     int HandleEvent(const UI_EVENT& event) override {
         if (event.type == EVENT_KEY && event.raw_code == KEY_ESC) {
-            UI_EVENT close(EVENT_CLOSE);
-            close.data = this;
-            UI_KIT::Post(close);
+            PostClose(this);
             return event.type;
         }
         if (event.type == EVENT_KEY && (event.raw_code == KEY_UP || event.raw_code == KEY_DOWN ||
@@ -95,9 +133,8 @@ UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string
     record_.text = text;
     record_.buttons = buttons;
     record_.default_button = default_button;
-    int cols, screen_lines;
-    ScreenSize(&cols, &screen_lines);
-    std::vector<std::string> lines = WrapText(text, static_cast<size_t>(std::max(20, std::min(70, cols - 6))));
+    int screen_lines = UI_KIT::Lines();
+    std::vector<std::string> lines = WrapToScreen(text);
     if (static_cast<int>(lines.size()) > screen_lines - 6) lines.resize(std::max(1, screen_lines - 6));
     struct B { int flag; const char* label; int answer; };
     const B all[] = {{BUTTON_OK, "&OK", ANSWER_OK}, {BUTTON_YES, "&Yes", ANSWER_YES},
@@ -107,9 +144,7 @@ UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string
         if (buttons & b.flag) used.push_back(b);
     const int button_width = 10;
     int buttons_width = static_cast<int>(used.size()) * (button_width + 2) - 2;
-    size_t width = std::max<size_t>(title.size() + 4, static_cast<size_t>(buttons_width));
-    for (const auto& l : lines) width = std::max(width, l.size());
-    int w = static_cast<int>(std::min<size_t>(width + 4, static_cast<size_t>(cols)));
+    int w = FramedWidth(lines, std::max<size_t>(title.size() + 4, static_cast<size_t>(buttons_width)));
     int h = static_cast<int>(lines.size()) + 5;
     relative = {0, 0, w, h};
     Add(new UIW_BORDER);
@@ -164,26 +199,11 @@ int UI_MESSAGE_WINDOW::WaitForAnswer() {
         std::fprintf(stderr, "%s\n%s\n", record_.title.c_str(), record_.text.c_str());
         answer = (record_.buttons & BUTTON_OK) ? ANSWER_OK : ANSWER_CANCEL;
     } else {
-        screen->InsertChild(this);
-        screen->EnterModal();
-        answer = ANSWER_CANCEL;
-        for (;;) {
-            UI_EVENT event;
-            input->GetEvent(event);
-            if (IsAnswer(event.type)) {
-                answer = event.type;
-                break;
-            }
-            if (event.type == EVENT_INPUT_ENDED) {
-                if (UI_KIT::display && UI_KIT::display->IsTerminal())
-                    std::fprintf(stderr, "%s\n%s\n", record_.title.c_str(), record_.text.c_str());
-                break;
-            }
-            screen->HandleEvent(event);
-            if (!screen->IsShown(this)) break;
-        }
-        screen->LeaveModal();
-        screen->RemoveChild(this);
+        bool input_ended;
+        answer = RunModal(this, screen, input, IsAnswer, &input_ended);
+        if (!answer) answer = ANSWER_CANCEL;
+        if (input_ended && UI_KIT::display && UI_KIT::display->IsTerminal())
+            std::fprintf(stderr, "%s\n%s\n", record_.title.c_str(), record_.text.c_str());
         screen->Repaint();
     }
     record_.answer = answer;
@@ -260,9 +280,7 @@ UI_DIALOG_SHELL::UI_DIALOG_SHELL(int left, int top, int width, int height)
 
 int UI_DIALOG_SHELL::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_KEY && event.raw_code == KEY_ESC) {
-        UI_EVENT close(EVENT_CLOSE);
-        close.data = this;
-        UI_KIT::Post(close);
+        PostClose(this);
         return event.type;
     }
     return UIW_WINDOW::HandleEvent(event);
@@ -272,21 +290,6 @@ int UI_DIALOG_SHELL::Run() {
     UI_SCREEN_MANAGER* screen = UI_KIT::screen_manager;
     UI_INPUT_MANAGER* input = UI_KIT::input_manager;
     if (!screen || !input) return 0;
-    screen->InsertChild(this);
-    screen->EnterModal();
-    int answer = 0;
-    for (;;) {
-        UI_EVENT event;
-        input->GetEvent(event);
-        if (event.type >= -2999 && event.type <= -2000 && event.type != ANSWER_NO) {
-            answer = event.type;
-            break;
-        }
-        if (event.type == EVENT_INPUT_ENDED) break;
-        screen->HandleEvent(event);
-        if (!screen->IsShown(this)) break;
-    }
-    screen->LeaveModal();
-    screen->RemoveChild(this);
-    return answer;
+    bool input_ended;
+    return RunModal(this, screen, input, IsDialogAnswer, &input_ended);
 }

@@ -199,10 +199,8 @@ void ApplyCommon(UI_WINDOW_OBJECT* o, const UI_RESOURCE_NODE& node) {
         ParseInts(KeyText(node, "size"), &v);
         o->relative.width = v[0];
         o->relative.height = v[1];
-        int cols = UI_KIT::screen_manager ? UI_KIT::screen_manager->Columns() : 80;
-        int lines = UI_KIT::screen_manager ? UI_KIT::screen_manager->Lines() : 25;
-        o->relative.left = std::max(0, (cols - v[0]) / 2);
-        o->relative.top = std::max(0, (lines - v[1]) / 2);
+        o->relative.left = std::max(0, (UI_KIT::Columns() - v[0]) / 2);
+        o->relative.top = std::max(0, (UI_KIT::Lines() - v[1]) / 2);
     }
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(o)) {
         if (combo->relative.height > 1) combo->list_height = combo->relative.height;

@@ -23,6 +23,9 @@ void UI_KIT::Post(const UI_EVENT& event) {
     if (input_manager) input_manager->PutEvent(event, Q_END);
 }
 
+int UI_KIT::Columns() { return screen_manager ? screen_manager->Columns() : 80; }
+int UI_KIT::Lines() { return screen_manager ? screen_manager->Lines() : 25; }
+
 void SetDefaultLanguage(const std::string& language) { UI_KIT::language = language; }
 
 // ---------------------------------------------------------------------------
@@ -485,8 +488,8 @@ bool UIW_WINDOW::ChooseHotKey(char letter) {
 int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
     int raw = event.raw_code;
     if (moving_) {
-        int cols = UI_KIT::screen_manager ? UI_KIT::screen_manager->Columns() : 80;
-        int lines = UI_KIT::screen_manager ? UI_KIT::screen_manager->Lines() : 25;
+        int cols = UI_KIT::Columns();
+        int lines = UI_KIT::Lines();
         switch (raw) {
             case KEY_LEFT: relative.left = std::max(0, relative.left - 1); break;
             case KEY_RIGHT: relative.left = std::min(std::max(0, cols - relative.width), relative.left + 1); break;

@@ -46,6 +46,9 @@ struct UI_KIT {
     // Puts an event at the end of the input manager's queue (nothing without one).
     static void Post(const UI_EVENT& event);
     static void Post(int type) { Post(UI_EVENT(type)); }
+    // The screen manager's columns and lines; 80 x 25 without one.
+    static int Columns();
+    static int Lines();
 };
 
 void SetDefaultLanguage(const std::string& language);
