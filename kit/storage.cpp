@@ -27,6 +27,12 @@ std::map<std::string, int>& ClassIds() {
     return ids;
 }
 
+// Registers a class (the kit's own and the program's).
+void Add(int id, const std::string& name, UI_STORAGE::FACTORY factory) {
+    Classes()[id] = {name, std::move(factory)};
+    ClassIds()[name] = id;
+}
+
 std::map<std::string, USER_FUNCTION>& UserFunctions() {
     static std::map<std::string, USER_FUNCTION> functions;
     return functions;
@@ -51,13 +57,23 @@ const std::map<std::string, int>& Names() {
     return names;
 }
 
+// The parts of a text between separators (empty parts kept; one part for a text without any).
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// A number, a name of Names(), or several joined by "|" (or-ed together).
 bool ParseNumber(const std::string& text, int* out) {
     if (text.empty()) return false;
     int result = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t bar = text.find('|', start);
-        std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    for (const std::string& part : SplitAt(text, '|')) {
         if (part.empty()) return false;
         auto named = Names().find(part);
         if (named != Names().end()) {
@@ -67,26 +83,20 @@ bool ParseNumber(const std::string& text, int* out) {
             char* end = nullptr;
             long v = std::strtol(part.c_str(), &end, 0);
             if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-            result = (bar == std::string::npos && start == 0) ? static_cast<int>(v) : (result | static_cast<int>(v));
+            result |= static_cast<int>(v);
         }
-        if (bar == std::string::npos) break;
-        start = bar + 1;
     }
     *out = result;
     return true;
 }
 
+// Numbers separated by commas.
 bool ParseInts(const std::string& text, std::vector<int>* out) {
     out->clear();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(',', start);
-        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    for (const std::string& part : SplitAt(text, ',')) {
         int v;
         if (!ParseNumber(part, &v)) return false;
         out->push_back(v);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
     }
     return true;
 }
@@ -431,8 +441,7 @@ UI_WINDOW_OBJECT* UI_STORAGE::CreateObject(const UI_RESOURCE_NODE& node) {
 
 void UI_STORAGE::RegisterClass(int class_id, const std::string& class_name, FACTORY factory) {
     EnsureKitClasses();
-    Classes()[class_id] = {class_name, std::move(factory)};
-    ClassIds()[class_name] = class_id;
+    Add(class_id, class_name, std::move(factory));
 }
 
 int UI_STORAGE::ClassIdOf(const std::string& class_name) {
@@ -451,11 +460,6 @@ USER_FUNCTION UI_STORAGE::FindUserFunction(const std::string& name) {
 }
 
 namespace {
-
-void Add(int id, const char* name, UI_STORAGE::FACTORY factory) {
-    Classes()[id] = {name, std::move(factory)};
-    ClassIds()[name] = id;
-}
 
 void RegisterKitClasses() {
     using N = const UI_RESOURCE_NODE&;
