@@ -4,6 +4,14 @@
 
 #include "kit/controls.h"
 
+namespace {
+
+void EraseAll(std::vector<UI_WINDOW_OBJECT*>& windows, const UI_WINDOW_OBJECT* window) {
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // UI_INPUT_MANAGER
 
@@ -167,9 +175,7 @@ UI_SCREEN_MANAGER::~UI_SCREEN_MANAGER() {
     while (UI_ELEMENT* e = windows_.First()) {
         UI_WINDOW_OBJECT* w = static_cast<UI_WINDOW_OBJECT*>(e);
         windows_.Subtract(w);
-        if (!(w->advanced_flags & AF_KEEP_OBJECT) &&
-            std::find(waiting_delete_.begin(), waiting_delete_.end(), w) == waiting_delete_.end())
-            waiting_delete_.push_back(w);
+        DeleteLater(w);
     }
     depth_ = 0;
     modal_depth_ = 0;
@@ -191,8 +197,7 @@ UI_WINDOW_OBJECT* UI_SCREEN_MANAGER::BaseWindow() const {
 
 void UI_SCREEN_MANAGER::InsertChild(UI_WINDOW_OBJECT* window) {
     if (!window || window == this) return;
-    auto waiting = std::find(waiting_delete_.begin(), waiting_delete_.end(), window);
-    if (waiting != waiting_delete_.end()) waiting_delete_.erase(waiting);
+    EraseAll(waiting_delete_, window);   // shown again: no longer to be deleted
     bool shown = windows_.IndexOfNode(window) >= 0;
     windows_.Add(window, windows_.First());
     if (!shown && std::find(pending_create_.begin(), pending_create_.end(), window) == pending_create_.end())
@@ -202,8 +207,7 @@ void UI_SCREEN_MANAGER::InsertChild(UI_WINDOW_OBJECT* window) {
 void UI_SCREEN_MANAGER::RemoveChild(UI_WINDOW_OBJECT* window) {
     if (!window) return;
     windows_.Subtract(window);
-    pending_create_.erase(std::remove(pending_create_.begin(), pending_create_.end(), window),
-                          pending_create_.end());
+    EraseAll(pending_create_, window);
     if (auto* w = dynamic_cast<UIW_WINDOW*>(window)) {
         if (UIW_PULL_DOWN_MENU* menu = w->MenuBar()) menu->Close();
     }
@@ -212,6 +216,10 @@ void UI_SCREEN_MANAGER::RemoveChild(UI_WINDOW_OBJECT* window) {
 void UI_SCREEN_MANAGER::CloseWindow(UI_WINDOW_OBJECT* window) {
     if (!window) return;
     RemoveChild(window);
+    DeleteLater(window);
+}
+
+void UI_SCREEN_MANAGER::DeleteLater(UI_WINDOW_OBJECT* window) {
     if (!(window->advanced_flags & AF_KEEP_OBJECT) &&
         std::find(waiting_delete_.begin(), waiting_delete_.end(), window) == waiting_delete_.end())
         waiting_delete_.push_back(window);
@@ -219,10 +227,8 @@ void UI_SCREEN_MANAGER::CloseWindow(UI_WINDOW_OBJECT* window) {
 
 void UI_SCREEN_MANAGER::ForgetWindow(UI_WINDOW_OBJECT* window) {
     windows_.Subtract(window);
-    pending_create_.erase(std::remove(pending_create_.begin(), pending_create_.end(), window),
-                          pending_create_.end());
-    waiting_delete_.erase(std::remove(waiting_delete_.begin(), waiting_delete_.end(), window),
-                          waiting_delete_.end());
+    EraseAll(pending_create_, window);
+    EraseAll(waiting_delete_, window);
 }
 
 void UI_SCREEN_MANAGER::CenterWindow(UI_WINDOW_OBJECT* window) {

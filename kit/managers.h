@@ -147,6 +147,8 @@ public:
 private:
     void DeliverCreates();
     void DeleteWaiting();
+    // Queues a window taken off the screen for deletion, unless its owner keeps it (AF_KEEP_OBJECT).
+    void DeleteLater(UI_WINDOW_OBJECT* window);
     void CloseTop(const UI_EVENT& event, int* result);
     UI_WINDOW_OBJECT* WindowAt(int col, int row) const;
     bool Holds(const UI_WINDOW_OBJECT* window) const;   // compares addresses only
