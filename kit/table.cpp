@@ -17,19 +17,18 @@ UIW_TABLE::UIW_TABLE(int left, int top, int width, int height, int record_count,
 }
 
 UI_WINDOW_OBJECT* UIW_TABLE::Add(UI_WINDOW_OBJECT* child) {
-    if (auto* r = dynamic_cast<UIW_TABLE_RECORD*>(child)) {
-        if (record_ && record_ != r) {
-            UI_CONTAINER::Subtract(record_);
-            delete record_;
+    // A table has one record and one header: a new one replaces the old.
+    auto replace = [this](auto*& slot, auto* with) {
+        if (slot && slot != with) {
+            UI_CONTAINER::Subtract(slot);
+            delete slot;
         }
-        record_ = r;
-    } else if (auto* h = dynamic_cast<UIW_TABLE_HEADER*>(child)) {
-        if (header_ && header_ != h) {
-            UI_CONTAINER::Subtract(header_);
-            delete header_;
-        }
-        header_ = h;
-    }
+        slot = with;
+    };
+    if (auto* r = dynamic_cast<UIW_TABLE_RECORD*>(child))
+        replace(record_, r);
+    else if (auto* h = dynamic_cast<UIW_TABLE_HEADER*>(child))
+        replace(header_, h);
     UI_WINDOW_OBJECT* added = UI_CONTAINER::Add(child);
     if (added == record_ && current_ >= 0) ShowRow(current_);
     return added;
