@@ -32,10 +32,5 @@ wait_for "Lighting design for rooms" 50 || fail "the main window was not repaint
 screen | grep -qF "MVDOS>" && fail "the shell's output is still on the screen"
 
 # The shell still answers: Alt+X, Yes.
-tmx send-keys -t mv M-x
-wait_for "Do you really want to exit MIRTOVA?" 50 || fail "Alt+X did not ask to exit after the DOS shell"
-tmx send-keys -t mv Enter
-wait_file "$work/status" || fail "mvshell did not end after Yes"
-status=$(cat "$work/status")
-[ "$status" = "0" ] || fail "exit status $status, expected 0"
+exit_with_yes "Alt+X did not ask to exit after the DOS shell"
 echo "PASS"

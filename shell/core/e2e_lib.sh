@@ -67,6 +67,18 @@ wait_gone() {
     return 1
 }
 
+# Alt+X and Yes (the default button): the exit question ($1 when it is not
+# asked), then mvshell ends with status 0 in $work/status.
+exit_with_yes() {
+    local status
+    tmx send-keys -t mv M-x
+    wait_for "Do you really want to exit MIRTOVA?" 50 || fail "$1"
+    tmx send-keys -t mv Enter
+    wait_file "$work/status" || fail "mvshell did not end after Yes"
+    status=$(cat "$work/status")
+    [ "$status" = "0" ] || fail "exit status $status, expected 0"
+}
+
 # Waits (bounded, 10 s) until the file is there and not empty.
 wait_file() {
     local file=$1 i

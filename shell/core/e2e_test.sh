@@ -62,13 +62,7 @@ tmx send-keys -t mv Escape
 wait_gone "Sunshine Probability..." 50 || fail "Esc did not close the Programs menu"
 
 # Alt+X again, and Yes (the default button).
-tmx send-keys -t mv M-x
-wait_for "Do you really want to exit MIRTOVA?" 50 || fail "Alt+X did not ask to exit"
-tmx send-keys -t mv Enter
-
-wait_file "$work/status" || fail "mvshell did not end after Yes"
-status=$(cat "$work/status")
-[ "$status" = "0" ] || fail "exit status $status, expected 0"
+exit_with_yes "Alt+X did not ask to exit"
 [ -f "$root/bin/mirtova2.ini" ] || fail "mirtova2.ini not written"
 size=$(stat -c %s "$root/bin/mirtova2.ini")
 [ "$size" = "130" ] || fail "mirtova2.ini has $size bytes, expected 130"
