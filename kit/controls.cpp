@@ -581,15 +581,17 @@ void UIW_VT_LIST::Layout(const UI_REGION& client) {
     UI_WINDOW_OBJECT::Layout(client);
     if (relative.height <= 0) true_region.height = std::max(1, std::min(Count(), 5));
     ScrollToCurrent();
-    int rows = VisibleRows();
     int width = true_region.width - (scroll_bar_ ? 1 : 0);
+    PlaceItems({true_region.left, true_region.top, std::max(0, width), VisibleRows()}, top_index_);
+}
+
+void UIW_VT_LIST::PlaceItems(const UI_REGION& area, int first) {
     for (int i = 0; i < Count(); ++i) {
-        UI_WINDOW_OBJECT* item = Item(i);
-        int row = i - top_index_;
-        if (row >= 0 && row < rows)
-            item->true_region = {true_region.left, true_region.top + row, std::max(0, width), 1};
+        int row = i - first;
+        if (row >= 0 && row < area.height)
+            Item(i)->true_region = {area.left, area.top + row, area.width, 1};
         else
-            item->true_region = {true_region.left, true_region.top, 0, 0};
+            Item(i)->true_region = {area.left, area.top, 0, 0};
     }
 }
 
@@ -705,13 +707,8 @@ void UIW_COMBO_BOX::Layout(const UI_REGION& client) {
     UI_WINDOW_OBJECT::Layout(client);
     true_region.height = 1;
     UI_REGION drop = DropRegion();
-    for (int i = 0; i < Count(); ++i) {
-        int row = i - drop_top_;
-        if (open_ && row >= 0 && row < drop.height)
-            Item(i)->true_region = {drop.left, drop.top + row, drop.width, 1};
-        else
-            Item(i)->true_region = {drop.left, drop.top, 0, 0};
-    }
+    if (!open_) drop.height = 0;   // no item has a place while the list is closed
+    PlaceItems(drop, drop_top_);
 }
 
 void UIW_COMBO_BOX::Paint(UI_CELL_GRID& grid, bool focused) {

@@ -252,6 +252,9 @@ protected:
     void PickClicked(int index, int mouse_clicks);
     int VisibleRows() const;
     void ScrollToCurrent();
+    // Gives the items from `first` on a line each of `area`, as many as it has
+    // rows; the others no place.
+    void PlaceItems(const UI_REGION& area, int first);
     void PaintItems(UI_CELL_GRID& grid, const UI_REGION& region, int top, int highlight, bool focused);
     UI_WINDOW_OBJECT* current_item_ = nullptr;
     UI_WINDOW_OBJECT* scroll_bar_ = nullptr;   // owned; not an item
