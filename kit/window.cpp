@@ -500,13 +500,11 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         }
         return EVENT_KEY;
     }
-    UIW_PULL_DOWN_MENU* menu = MenuBar();
-    auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_);
-    if (menu && menu->IsOpen()) return menu->HandleEvent(event);
-    if (sys && sys->IsOpen()) return sys->HandleEvent(event);
+    if (UI_WINDOW_OBJECT* open = OpenDropDown()) return open->HandleEvent(event);
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
         if (combo->IsOpen()) return combo->HandleEvent(event);
     }
+    UIW_PULL_DOWN_MENU* menu = MenuBar();
     if (raw == KEY_F10 && menu && menu->ChildCount() > 0) {
         menu->Open(0, false);
         return EVENT_KEY;
@@ -552,11 +550,16 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
     return S_UNKNOWN;
 }
 
-int UIW_WINDOW::HandleMouse(const UI_EVENT& event) {
+UI_WINDOW_OBJECT* UIW_WINDOW::OpenDropDown() const {
     UIW_PULL_DOWN_MENU* menu = MenuBar();
+    if (menu && menu->IsOpen()) return menu;
     auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_);
-    if (menu && menu->IsOpen()) return menu->HandleEvent(event);
-    if (sys && sys->IsOpen()) return sys->HandleEvent(event);
+    if (sys && sys->IsOpen()) return sys;
+    return nullptr;
+}
+
+int UIW_WINDOW::HandleMouse(const UI_EVENT& event) {
+    if (UI_WINDOW_OBJECT* open = OpenDropDown()) return open->HandleEvent(event);
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
         if (combo->IsOpen()) {
             if (combo->HitTest(event.x, event.y)) return combo->HandleEvent(event);

@@ -237,6 +237,9 @@ protected:
     // Tab, Enter for the default button, F1).
     int HandleKey(const UI_EVENT& event);
     int HandleMouse(const UI_EVENT& event);
+    // The menu bar or system button whose drop-down is open (it takes every
+    // key and click), or null.
+    UI_WINDOW_OBJECT* OpenDropDown() const;
     // Presses / chooses the object with that hot key; true when one was found.
     bool ChooseHotKey(char letter);
 
