@@ -194,18 +194,16 @@ void UIW_BIGNUM::DataSet(double number) {
     char buf[64];
     if (decimals >= 0) {
         std::snprintf(buf, sizeof buf, "%.*f", std::min(decimals, 15), number);
-        text_ = buf;
-        cursor = std::min(cursor, text_.size());
-        return;
-    }
-    // The shortest text that reads back as the same number; a value that is
-    // exactly a float (the dialogs' records hold floats) reads back as that float.
-    float as_float = static_cast<float>(number);
-    bool is_float = static_cast<double>(as_float) == number;
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, number);
-        double back = std::strtod(buf, nullptr);
-        if (is_float ? static_cast<float>(back) == as_float : back == number) break;
+    } else {
+        // The shortest text that reads back as the same number; a value that is
+        // exactly a float (the dialogs' records hold floats) reads back as that float.
+        float as_float = static_cast<float>(number);
+        bool is_float = static_cast<double>(as_float) == number;
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*g", digits, number);
+            double back = std::strtod(buf, nullptr);
+            if (is_float ? static_cast<float>(back) == as_float : back == number) break;
+        }
     }
     text_ = buf;
     cursor = std::min(cursor, text_.size());
