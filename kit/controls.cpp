@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/textfile.h"
 #include "kit/managers.h"
 #include "kit/paint.h"
 #include "kit/rows.h"
@@ -191,12 +192,13 @@ double UIW_BIGNUM::DataGet() const {
 }
 
 void UIW_BIGNUM::DataSet(double number) {
-    char buf[64];
     if (decimals >= 0) {
-        std::snprintf(buf, sizeof buf, "%.*f", std::min(decimals, 15), number);
+        // Fixed decimals write every digit of a large number (more than any short buffer holds).
+        text_ = mv::StringPrintf("%.*f", std::min(decimals, 15), number);
     } else {
         // The shortest text that reads back as the same number; a value that is
         // exactly a float (the dialogs' records hold floats) reads back as that float.
+        char buf[64];
         float as_float = static_cast<float>(number);
         bool is_float = static_cast<double>(as_float) == number;
         for (int digits = 1; digits <= 17; ++digits) {
@@ -204,8 +206,8 @@ void UIW_BIGNUM::DataSet(double number) {
             double back = std::strtod(buf, nullptr);
             if (is_float ? static_cast<float>(back) == as_float : back == number) break;
         }
+        text_ = buf;
     }
-    text_ = buf;
     cursor = std::min(cursor, text_.size());
 }
 

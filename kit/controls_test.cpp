@@ -381,6 +381,8 @@ TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
     real->decimals = 2;
     real->DataSet(2.0);
     EXPECT_EQ(real->Text(), "2.00");
+    real->DataSet(-1e70);   // more digits than a short buffer holds: written whole
+    EXPECT_EQ(real->DataGet(), -1e70);
     d->Get<UIW_INTEGER>("ID_COUNT")->DataSet(-7);
     EXPECT_EQ(d->Get<UIW_INTEGER>("ID_COUNT")->DataGet(), -7);
     // A value set by code is never cut by the typing limit.
