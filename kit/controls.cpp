@@ -24,6 +24,17 @@ bool IsPrintable(int raw) {
     return c >= 0x20 && c < 0x7F;
 }
 
+// Where the line of a text that holds position `pos` starts.
+size_t LineStart(const std::string& text, size_t pos) {
+    size_t newline = pos == 0 ? std::string::npos : text.rfind('\n', pos - 1);
+    return newline == std::string::npos ? 0 : newline + 1;
+}
+
+// The line (from 0) of a text that holds position `pos`.
+int LineOf(const std::string& text, size_t pos) {
+    return static_cast<int>(std::count(text.begin(), text.begin() + std::min(pos, text.size()), '\n'));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -237,14 +248,11 @@ int UIW_TEXT::HandleEvent(const UI_EVENT& event) {
             return EVENT_KEY;
         }
         if (raw == KEY_UP || raw == KEY_DOWN) {
-            size_t line_start = text_.rfind('\n', cursor == 0 ? 0 : cursor - 1);
-            line_start = (line_start == std::string::npos || cursor == 0) ? 0 : line_start + 1;
+            size_t line_start = LineStart(text_, cursor);
             size_t column = cursor - line_start;
             if (raw == KEY_UP) {
                 if (line_start == 0) return EVENT_KEY;
-                size_t prev_start = text_.rfind('\n', line_start >= 2 ? line_start - 2 : 0);
-                prev_start = (prev_start == std::string::npos || line_start < 2) ? 0 : prev_start + 1;
-                cursor = std::min(prev_start + column, line_start - 1);
+                cursor = std::min(LineStart(text_, line_start - 1) + column, line_start - 1);
             } else {
                 size_t next = text_.find('\n', cursor);
                 if (next == std::string::npos) return EVENT_KEY;
@@ -263,8 +271,7 @@ void UIW_TEXT::Paint(UI_CELL_GRID& grid, bool focused) {
     unsigned char attr = FieldAttr(this, focused);
     grid.Fill(r.left, r.top, r.width, r.height, ' ', attr);
     // Keep the caret's line in view.
-    int caret_line = static_cast<int>(std::count(text_.begin(), text_.begin() + std::min(cursor, text_.size()), '\n'));
-    if (!(flags & OF_VIEW_ONLY)) first_line_ = TopToShow(first_line_, caret_line, r.height);
+    if (!(flags & OF_VIEW_ONLY)) first_line_ = TopToShow(first_line_, LineOf(text_, cursor), r.height);
     int line = 0;
     size_t start = 0;
     while (start <= text_.size()) {
@@ -281,11 +288,8 @@ void UIW_TEXT::Paint(UI_CELL_GRID& grid, bool focused) {
 bool UIW_TEXT::CursorPosition(int* col, int* row) const {
     if (flags & OF_VIEW_ONLY) return false;
     size_t c = std::min(cursor, text_.size());
-    size_t line_start = c == 0 ? std::string::npos : text_.rfind('\n', c - 1);
-    line_start = line_start == std::string::npos ? 0 : line_start + 1;
-    int line = static_cast<int>(std::count(text_.begin(), text_.begin() + c, '\n'));
-    *col = true_region.left + std::min(static_cast<int>(c - line_start), std::max(0, true_region.width - 1));
-    *row = true_region.top + line - first_line_;
+    *col = true_region.left + std::min(static_cast<int>(c - LineStart(text_, c)), std::max(0, true_region.width - 1));
+    *row = true_region.top + LineOf(text_, c) - first_line_;
     return *row >= true_region.top && *row < true_region.top + true_region.height;
 }
 

@@ -499,6 +499,39 @@ TEST_F(Menus, MouseOpensAndChooses) {
     EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);
 }
 
+TEST(Text, UpAndDownKeepTheColumnWithinTheLineReached) {
+    UI_TEST_KIT kit;
+    auto* w = new UIW_WINDOW(0, 0, 40, 10);
+    auto* text = new UIW_TEXT(1, 1, 20, 3, "abc\nde\nfghij");
+    w->Add(text);
+    kit.screen->InsertChild(w);
+    kit.Pump();
+    ASSERT_EQ(w->Current(), text);   // the caret at the end
+    kit.Key(KEY_UP);   // column 5 of "fghij": the end of the shorter "de"
+    kit.Type("X");
+    kit.Key(KEY_UP);   // column 3: "abc|"
+    kit.Type("Y");
+    kit.Key(KEY_DOWN);   // column 4: the end of "deX"
+    kit.Type("Z");
+    kit.Key(KEY_DOWN);   // column 4 of "fghij"
+    kit.Type("W");
+    kit.Pump();
+    EXPECT_EQ(text->Text(), "abcY\ndeXZ\nfghiWj");
+    kit.Keys({KEY_UP, KEY_UP, KEY_UP});   // the first line stops it
+    kit.Type("Q");
+    kit.Pump();
+    EXPECT_EQ(text->Text(), "abcYQ\ndeXZ\nfghiWj");
+    int col = -1, row = -1;
+    ASSERT_TRUE(text->CursorPosition(&col, &row));
+    EXPECT_EQ(col, text->true_region.left + 5);
+    EXPECT_EQ(row, text->true_region.top);
+    kit.Keys({KEY_DOWN, KEY_DOWN, KEY_END});
+    kit.Pump();
+    ASSERT_TRUE(text->CursorPosition(&col, &row));
+    EXPECT_EQ(col, text->true_region.left + 6);
+    EXPECT_EQ(row, text->true_region.top + 2);
+}
+
 TEST(Table, RowsAreShownAndStoredThroughTheRecord) {
     UI_TEST_KIT kit;
     std::vector<std::string> data = {"zero", "one", "two", "three", "four", "five"};
