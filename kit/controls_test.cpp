@@ -298,6 +298,37 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_A:1002"}));
 }
 
+TEST_F(Controls, MovingKeysOfListsAndComboBoxes) {
+    DIALOG* d = Show("DLG");
+    auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");   // four items, three rows
+    d->SetCurrent(files);
+    struct Case { int key; int index; };
+    for (Case c : {Case{KEY_END, 3}, {KEY_PGUP, 0}, {KEY_PGDN, 3}, {KEY_DOWN, 3}, {KEY_HOME, 0}, {KEY_UP, 0},
+                   {KEY_DOWN, 1}}) {
+        kit.Key(c.key);
+        kit.Pump();
+        EXPECT_EQ(files->CurrentIndex(), c.index) << "key " << c.key;
+    }
+    kit.Key(KEY_END);
+    kit.Pump();
+    EXPECT_EQ(kit.Screen().find("a.in"), std::string::npos);   // scrolled to the last item
+    kit.Key(KEY_HOME);
+    kit.Pump();
+    EXPECT_NE(kit.Screen().find("a.in"), std::string::npos);
+    // An open combo box (three items) moves its highlight; Enter picks it.
+    auto* combo = d->Get<UIW_COMBO_BOX>("LIST_NUM");
+    d->SetCurrent(combo);
+    struct Pick { std::initializer_list<int> keys; int index; };
+    for (const Pick& p : {Pick{{KEY_END}, 2}, Pick{{KEY_PGUP}, 0}, Pick{{KEY_PGDN}, 2}, Pick{{KEY_HOME, KEY_DOWN}, 1},
+                          Pick{{KEY_UP, KEY_UP}, 0}}) {
+        kit.Key(KEY_SPACE);
+        for (int key : p.keys) kit.Key(key);
+        kit.Key(KEY_ENTER);
+        kit.Pump();
+        EXPECT_EQ(combo->CurrentIndex(), p.index) << "first key " << *p.keys.begin();
+    }
+}
+
 TEST_F(Controls, AnItemMayRefillItsListWhilePicked) {
     DIALOG* d = Show("DLG");
     auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");
@@ -568,6 +599,16 @@ TEST(Table, RowsAreShownAndStoredThroughTheRecord) {
     EXPECT_EQ(log, (std::vector<std::string>{"store 0", "store 1", "store 2", "store 3"}));
     EXPECT_NE(kit.Screen().find("three"), std::string::npos);
     EXPECT_EQ(field->Text(), "three");
+    // Moving keys over six rows, three of them shown.
+    struct Case { int key; int row; };
+    for (Case c : {Case{KEY_HOME, 0}, {KEY_END, 5}, {KEY_PGUP, 2}, {KEY_PGUP, 0}, {KEY_UP, 0}, {KEY_PGDN, 3},
+                   {KEY_DOWN, 4}}) {
+        kit.Key(c.key);
+        kit.Pump();
+        EXPECT_EQ(table->CurrentRecord(), c.row) << "key " << c.key;
+    }
+    EXPECT_NE(kit.Screen().find("four"), std::string::npos);
+    EXPECT_EQ(kit.Screen().find("one"), std::string::npos);
 }
 
 }  // namespace
