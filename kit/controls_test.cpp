@@ -520,6 +520,18 @@ TEST_F(Menus, MouseOpensAndChooses) {
     kit.Pump();
     EXPECT_EQ(m->posted, (std::vector<int>{14201}));
     EXPECT_FALSE(bar->IsOpen());
+    // In File: the separator and the disabled item take a click and do nothing;
+    // a click outside the box closes the menu.
+    UI_WINDOW_OBJECT* file = bar->Child(0);
+    kit.ClickOn(file);
+    kit.Click(file->true_region.left + 2, bar->true_region.top + 3);
+    kit.Click(file->true_region.left + 2, bar->true_region.top + 4);
+    kit.Pump();
+    EXPECT_EQ(bar->OpenIndex(), 0);
+    kit.Click(file->true_region.left + 2, bar->true_region.top + 12);
+    kit.Pump();
+    EXPECT_FALSE(bar->IsOpen());
+    EXPECT_EQ(m->posted, (std::vector<int>{14201}));
     kit.ClickOn(m->Find("MIRT_DOS_BUTTON"));
     kit.Pump();
     EXPECT_EQ(m->posted.back(), 14007);

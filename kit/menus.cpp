@@ -58,23 +58,38 @@ void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int
     }
 }
 
-// The item under a click in a drop-down box (one row a child, inside its
-// frame); null when the click is on none.
-UI_WINDOW_OBJECT* ItemAt(UI_CONTAINER* menu, const UI_REGION& box, int x, int y) {
-    int index = y - box.top - 1;
-    if (!box.Contains(x, y) || index < 0 || index >= menu->ChildCount()) return nullptr;
-    return menu->Child(index);
+// Closes the owner's drop-down, then chooses the item (whose function may
+// open another one).
+template <class OWNER> void CloseAndChoose(OWNER* owner, UI_WINDOW_OBJECT* item) {
+    owner->Close();
+    ChooseObject(item);
 }
 
-// Keys inside an open drop-down: moves the highlight, or asks to close or to
-// choose the highlighted item; S_UNKNOWN for a key it does not use.
-int DropKey(UI_CONTAINER* menu, int& highlight, int raw, bool* close, bool* choose) {
-    *close = *choose = false;
+// A click while the owner's drop-down box of `menu`'s items is open (one row
+// an item, inside its frame): a selectable item is chosen, another item does
+// nothing, a click anywhere else closes it. `menu` null: no items.
+template <class OWNER>
+void DropClick(OWNER* owner, UI_CONTAINER* menu, const UI_REGION& box, int x, int y) {
+    int index = y - box.top - 1;
+    if (menu && box.Contains(x, y) && index >= 0 && index < menu->ChildCount()) {
+        UI_WINDOW_OBJECT* item = menu->Child(index);
+        if (Selectable(item)) CloseAndChoose(owner, item);
+        return;
+    }
+    owner->Close();
+}
+
+// Keys while the owner's drop-down of `menu`'s items is open: the arrows
+// move the highlight, Enter, Space or an item's letter chooses, Esc or F10
+// closes. S_UNKNOWN for a key it does not use.
+template <class OWNER> int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highlight, int raw) {
     switch (raw) {
         case KEY_UP: highlight = NextSelectable(menu, highlight, -1); return EVENT_KEY;
         case KEY_DOWN: highlight = NextSelectable(menu, highlight, 1); return EVENT_KEY;
-        case KEY_ENTER: case KEY_SPACE: *choose = true; return EVENT_KEY;
-        case KEY_ESC: case KEY_F10: *close = true; return EVENT_KEY;
+        case KEY_ENTER: case KEY_SPACE:
+            if (highlight >= 0) CloseAndChoose(owner, menu->Child(highlight));
+            return EVENT_KEY;
+        case KEY_ESC: case KEY_F10: owner->Close(); return EVENT_KEY;
         default: break;
     }
     char letter = AltLetter(raw);
@@ -86,7 +101,7 @@ int DropKey(UI_CONTAINER* menu, int& highlight, int raw, bool* close, bool* choo
         for (int i = 0; i < menu->ChildCount(); ++i) {
             if (menu->Child(i)->HotKey() == letter && Selectable(menu->Child(i))) {
                 highlight = i;
-                *choose = true;
+                CloseAndChoose(owner, menu->Child(i));
                 return EVENT_KEY;
             }
         }
@@ -144,8 +159,7 @@ void UIW_PULL_DOWN_MENU::Open(int index, bool choose_plain_entry) {
     if (!entry || entry->IsDisabled()) return;
     auto* container = dynamic_cast<UI_CONTAINER*>(entry);
     if ((!container || container->ChildCount() == 0) && choose_plain_entry) {
-        Close();
-        ChooseObject(entry);
+        CloseAndChoose(this, entry);
         return;
     }
     ShowEntry(index);
@@ -179,16 +193,7 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
                 return EVENT_MOUSE;
             }
         }
-        if (IsOpen()) {
-            UI_CONTAINER* entry = OpenEntry();
-            if (UI_WINDOW_OBJECT* item = entry ? ItemAt(entry, DropRegion(), event.x, event.y) : nullptr) {
-                if (!Selectable(item)) return EVENT_MOUSE;
-                Close();
-                ChooseObject(item);
-                return EVENT_MOUSE;
-            }
-            Close();
-        }
+        if (IsOpen()) DropClick(this, OpenEntry(), DropRegion(), event.x, event.y);
         return EVENT_MOUSE;
     }
     if (event.type != EVENT_KEY || !IsOpen()) return UI_CONTAINER::HandleEvent(event);
@@ -202,30 +207,18 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
     if (!entry || entry->ChildCount() == 0) {
         // An entry without items is only highlighted: Enter chooses it.
         if (raw == KEY_ENTER) {
-            UI_WINDOW_OBJECT* plain = Child(open_index_);
-            Close();
-            ChooseObject(plain);
+            CloseAndChoose(this, Child(open_index_));
         } else if (raw == KEY_ESC || raw == KEY_F10) {
             Close();
         }
         return EVENT_KEY;
     }
-    bool close = false, choose = false;
-    int r = DropKey(entry, highlight_, raw, &close, &choose);
-    if (close) Close();
-    if (choose && highlight_ >= 0) {
-        UI_WINDOW_OBJECT* item = entry->Child(highlight_);
-        Close();
-        ChooseObject(item);
-        return EVENT_KEY;
-    }
-    if (r == S_UNKNOWN) {
+    if (DropKey(this, entry, highlight_, raw) == S_UNKNOWN) {
         char alt = AltLetter(raw);
         int index = alt ? IndexOfHotKey(alt) : -1;
         if (index >= 0) Open(index);
-        return EVENT_KEY;   // an open menu takes every key
     }
-    return r;
+    return EVENT_KEY;   // an open menu takes every key
 }
 
 void UIW_PULL_DOWN_MENU::Paint(UI_CELL_GRID& grid, bool) {
@@ -281,24 +274,11 @@ int UIW_SYSTEM_BUTTON::HandleEvent(const UI_EVENT& event) {
             if (open_) Close(); else Open();
             return EVENT_MOUSE;
         }
-        if (UI_WINDOW_OBJECT* item = open_ ? ItemAt(this, DropRegion(), event.x, event.y) : nullptr) {
-            if (!Selectable(item)) return EVENT_MOUSE;
-            Close();
-            ChooseObject(item);
-            return EVENT_MOUSE;
-        }
-        Close();
+        DropClick(this, open_ ? this : nullptr, DropRegion(), event.x, event.y);
         return EVENT_MOUSE;
     }
     if (event.type == EVENT_KEY && open_) {
-        bool close = false, choose = false;
-        DropKey(this, highlight, event.raw_code, &close, &choose);
-        if (close) Close();
-        if (choose && highlight >= 0) {
-            UI_WINDOW_OBJECT* item = Child(highlight);
-            Close();
-            ChooseObject(item);
-        }
+        DropKey(this, this, highlight, event.raw_code);
         return EVENT_KEY;
     }
     return UI_WINDOW_OBJECT::HandleEvent(event);
