@@ -6,6 +6,17 @@
 #include "kit/paint.h"
 #include "kit/rows.h"
 
+namespace {
+
+// Calls the record's user function with EVENT_ROW_SHOW or EVENT_ROW_STORE (row in event.value).
+void CallRowEvent(UIW_TABLE_RECORD* record, int code, int row) {
+    UI_EVENT event(code);
+    event.value = row;
+    record->CallUserFunction(event, code);
+}
+
+}  // namespace
+
 UIW_TABLE_RECORD::UIW_TABLE_RECORD(int width, int height, USER_FUNCTION function)
     : UI_CONTAINER(0, 0, width, height) {
     user_function = std::move(function);
@@ -43,16 +54,12 @@ UI_WINDOW_OBJECT* UIW_TABLE::Subtract(UI_WINDOW_OBJECT* child) {
 void UIW_TABLE::ShowRow(int row) {
     if (!record_ || row < 0 || row >= record_count_) return;
     record_->row = row;
-    UI_EVENT event(EVENT_ROW_SHOW);
-    event.value = row;
-    record_->CallUserFunction(event, EVENT_ROW_SHOW);
+    CallRowEvent(record_, EVENT_ROW_SHOW, row);
 }
 
 void UIW_TABLE::StoreRow(int row) {
     if (!record_ || row < 0 || row >= record_count_ || record_->row != row) return;
-    UI_EVENT event(EVENT_ROW_STORE);
-    event.value = row;
-    record_->CallUserFunction(event, EVENT_ROW_STORE);
+    CallRowEvent(record_, EVENT_ROW_STORE, row);
 }
 
 void UIW_TABLE::SetRecordCount(int count) {

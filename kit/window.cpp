@@ -726,15 +726,12 @@ bool UIW_WINDOW::CursorPosition(int* col, int* row) const {
 }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::HitTest(int col, int row) {
+    // An open menu, and the current control's open list, may reach past the frame.
+    UIW_PULL_DOWN_MENU* menu = MenuBar();
+    if (menu && menu->IsOpen() && menu->HitTest(col, row)) return menu;
     if (!true_region.Contains(col, row)) {
-        // An open menu or list may reach past the frame.
-        UIW_PULL_DOWN_MENU* menu = MenuBar();
-        if (menu && menu->IsOpen() && menu->HitTest(col, row)) return menu;
         if (current_ && current_->HitTest(col, row)) return current_;
         return nullptr;
-    }
-    if (UIW_PULL_DOWN_MENU* menu = MenuBar()) {
-        if (menu->IsOpen() && menu->HitTest(col, row)) return menu;
     }
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
         if (combo->IsOpen() && combo->HitTest(col, row)) return combo;
