@@ -768,26 +768,35 @@ TEST(SystemButton, MoveByArrowsAndCloseByItsItem) {
 
 namespace {
 
-TEST(MenuBar, F10OnAnEntryWithoutItemsOnlyHighlightsIt) {
-    UI_TEST_KIT kit(R"(UIW_WINDOW W at=0,0,40,6 {
+// A menu bar with an entry without items, one with items, and a menu item
+// straight on the bar (not inside a UIW_PULL_DOWN_ITEM).
+const char* kMenuBar = R"(UIW_WINDOW W at=0,0,40,6 {
   UIW_PULL_DOWN_MENU - {
     UIW_PULL_DOWN_ITEM - text="&Run" value=300
     UIW_PULL_DOWN_ITEM - text="&File" {
       UIW_POP_UP_ITEM - text="&Open" value=301
     }
+    UIW_POP_UP_ITEM - text="&Go" value=302
   }
 }
-)");
-    struct W : UIW_WINDOW {
-        W() : UIW_WINDOW("W") {}
+)";
+
+// The window "W" on the screen, keeping the program events 300 to 399 it is given.
+struct MenuBar : ::testing::Test {
+    struct MENU_WINDOW : UIW_WINDOW {
+        MENU_WINDOW() : UIW_WINDOW("W") {}
         int HandleEvent(const UI_EVENT& e) override {
             if (e.type >= 300 && e.type < 400) got.push_back(e.type);
             return UIW_WINDOW::HandleEvent(e);
         }
         std::vector<int> got;
     };
-    auto* w = new W;
-    kit.screen->InsertChild(w);
+    MenuBar() { kit.screen->InsertChild(w); }
+    UI_TEST_KIT kit{kMenuBar};
+    MENU_WINDOW* w = new MENU_WINDOW;
+};
+
+TEST_F(MenuBar, F10OnAnEntryWithoutItemsOnlyHighlightsIt) {
     kit.Key(KEY_F10);
     kit.Pump();
     EXPECT_TRUE(w->MenuBar()->IsOpen());
@@ -800,46 +809,25 @@ TEST(MenuBar, F10OnAnEntryWithoutItemsOnlyHighlightsIt) {
     EXPECT_EQ(w->got, (std::vector<int>{300, 301}));
 }
 
-TEST(MenuBar, AnEntryThatHoldsNoItemsOfItsOwnIsChosenLikeAPlainEntry) {
-    // A menu item straight on the bar (not inside a UIW_PULL_DOWN_ITEM).
-    UI_TEST_KIT kit(R"(UIW_WINDOW W at=0,0,40,6 {
-  UIW_PULL_DOWN_MENU - {
-    UIW_POP_UP_ITEM - text="&Go" value=300
-    UIW_PULL_DOWN_ITEM - text="&File" {
-      UIW_POP_UP_ITEM - text="&Open" value=301
-    }
-  }
-}
-)");
-    std::vector<int> got;
-    struct W : UIW_WINDOW {
-        explicit W(std::vector<int>* got_) : UIW_WINDOW("W"), got(got_) {}
-        int HandleEvent(const UI_EVENT& e) override {
-            if (e.type >= 300 && e.type < 400) got->push_back(e.type);
-            return UIW_WINDOW::HandleEvent(e);
-        }
-        std::vector<int>* got;
-    };
-    auto* w = new W(&got);
-    kit.screen->InsertChild(w);
-    kit.Key(KEY_F10);
+TEST_F(MenuBar, AnEntryThatHoldsNoItemsOfItsOwnIsChosenLikeAPlainEntry) {
+    kit.Keys({KEY_F10, KEY_LEFT});   // round to "Go"
     kit.Pump();
-    EXPECT_TRUE(w->MenuBar()->IsOpen());
+    EXPECT_EQ(w->MenuBar()->OpenIndex(), 2);
     EXPECT_NE(kit.Screen().find("Go"), std::string::npos);
     kit.Keys({KEY_RIGHT, KEY_LEFT, KEY_ENTER});
     kit.Pump();
-    EXPECT_EQ(got, (std::vector<int>{300}));
+    EXPECT_EQ(w->got, (std::vector<int>{302}));
     EXPECT_FALSE(w->MenuBar()->IsOpen());
-    kit.Keys({KEY_F10, KEY_ESC});
+    kit.Keys({KEY_F10, KEY_LEFT, KEY_ESC});
     kit.Pump();
     EXPECT_FALSE(w->MenuBar()->IsOpen());
     // A click below the highlighted entry closes the menu and chooses nothing.
-    kit.Key(KEY_F10);
+    kit.Keys({KEY_F10, KEY_LEFT});
     kit.Pump();
-    kit.Click(w->MenuBar()->Child(0)->true_region.left + 1, w->MenuBar()->true_region.top + 2);
+    kit.Click(w->MenuBar()->Child(2)->true_region.left + 1, w->MenuBar()->true_region.top + 2);
     kit.Pump();
     EXPECT_FALSE(w->MenuBar()->IsOpen());
-    EXPECT_EQ(got, (std::vector<int>{300}));
+    EXPECT_EQ(w->got, (std::vector<int>{302}));
 }
 
 }  // namespace
