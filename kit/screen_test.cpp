@@ -22,6 +22,9 @@ TEST(NodeList, AddSubtractIndexAndInsertBefore) {
     EXPECT_EQ(list.IndexOfNode(&b), 1);
     EXPECT_EQ(list.IndexOfNode(&c), 2);
     EXPECT_EQ(list.IndexOfNode(&d), -1);
+    EXPECT_TRUE(list.Holds(&b));
+    EXPECT_FALSE(list.Holds(&d));
+    EXPECT_FALSE(list.Holds(nullptr));
     EXPECT_EQ(list.Get(2), &c);
     EXPECT_EQ(list.Get(3), nullptr);
     EXPECT_EQ(list.Subtract(&d), nullptr);
