@@ -362,7 +362,7 @@ void* UIW_BUTTON::HandleRequest(int request, void* data, int class_id) {
 
 void UIW_BUTTON::Paint(UI_CELL_GRID& grid, bool focused) {
     const UI_REGION& r = true_region;
-    unsigned char attr = IsDisabled() ? ATTR_DIM : (focused ? ATTR_REVERSE : ATTR_NORMAL);
+    unsigned char attr = LabelAttr(IsDisabled(), focused);
     if (IsCheckBox() || IsRadioButton()) {
         std::string mark = IsCheckBox() ? (IsSelected() ? "[X] " : "[ ] ") : (IsSelected() ? "(*) " : "( ) ");
         grid.PutText(r.left, r.top, mark, attr, r.width);

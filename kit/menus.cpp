@@ -52,7 +52,7 @@ void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int
             for (int c = box.left + 1; c < box.left + box.width - 1; ++c) grid.Put(c, row, BOX_H);
             continue;
         }
-        unsigned char attr = item->IsDisabled() ? ATTR_DIM : (i == highlight ? ATTR_REVERSE : ATTR_NORMAL);
+        unsigned char attr = LabelAttr(item->IsDisabled(), i == highlight);
         PaintLabel(grid, box.left + 1, row, " " + item->Text(), attr, box.width - 2);
         item->true_region = {box.left + 1, row, box.width - 2, 1};
     }
@@ -225,7 +225,7 @@ void UIW_PULL_DOWN_MENU::Paint(UI_CELL_GRID& grid, bool) {
     grid.Fill(true_region.left, true_region.top, true_region.width, 1, ' ');
     for (int i = 0; i < ChildCount(); ++i) {
         UI_WINDOW_OBJECT* entry = Child(i);
-        unsigned char attr = entry->IsDisabled() ? ATTR_DIM : (i == open_index_ ? ATTR_REVERSE : ATTR_NORMAL);
+        unsigned char attr = LabelAttr(entry->IsDisabled(), i == open_index_);
         PaintLabel(grid, entry->true_region.left, entry->true_region.top, " " + entry->Text() + " ", attr, -1);
     }
 }

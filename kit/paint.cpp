@@ -34,6 +34,10 @@ void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, u
         grid.PutText(col + width - static_cast<int>(accel.size()) - 1, row, accel, attr);
 }
 
+unsigned char LabelAttr(bool disabled, bool highlighted) {
+    return disabled ? ATTR_DIM : (highlighted ? ATTR_REVERSE : ATTR_NORMAL);
+}
+
 void DrawBox(UI_CELL_GRID& grid, const UI_REGION& r, unsigned char attr) {
     if (r.width < 2 || r.height < 2) return;
     int right = r.left + r.width - 1, bottom = r.top + r.height - 1;

@@ -9,5 +9,8 @@
 // right-aligned; pads to `width` (no padding when width < 0).
 void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, unsigned char attr,
                 int width);
+// The look of a label: dim when disabled, else reversed when highlighted
+// (focused, or the open or highlighted menu entry).
+unsigned char LabelAttr(bool disabled, bool highlighted);
 // A frame of line characters around a region.
 void DrawBox(UI_CELL_GRID& grid, const UI_REGION& region, unsigned char attr = ATTR_NORMAL);

@@ -202,8 +202,7 @@ void UI_WINDOW_OBJECT::Layout(const UI_REGION& client) {
 }
 
 void UI_WINDOW_OBJECT::Paint(UI_CELL_GRID& grid, bool focused) {
-    PaintLabel(grid, true_region.left, true_region.top, text_,
-               IsDisabled() ? ATTR_DIM : (focused ? ATTR_REVERSE : ATTR_NORMAL), true_region.width);
+    PaintLabel(grid, true_region.left, true_region.top, text_, LabelAttr(IsDisabled(), focused), true_region.width);
 }
 
 UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::HitTest(int col, int row) {
