@@ -19,10 +19,13 @@ std::vector<std::string> WrapText(const std::string& text, size_t width) {
         for (char& c : line)
             if (c == '\t' || c == '\r') c = ' ';
         while (line.size() > width) {
-            size_t cut = line.rfind(' ', width);
-            if (cut == std::string::npos || cut == 0) cut = width;
+            // At the last blank that leaves the line within the width (the blank is
+            // dropped), else the word is cut at the width.
+            size_t blank = line.rfind(' ', width);
+            bool at_blank = blank != std::string::npos && blank != 0;
+            size_t cut = at_blank ? blank : width;
             lines.push_back(line.substr(0, cut));
-            line = line.substr(cut == width ? cut : cut + 1);
+            line = line.substr(at_blank ? cut + 1 : cut);
         }
         lines.push_back(line);
         start = end + 1;

@@ -458,6 +458,18 @@ TEST(Messages, MessageWindowShowsItsTextAndButtons) {
     delete m;
 }
 
+TEST(Messages, LongLinesBreakAtABlankOrAtTheWidth) {
+    UI_TEST_KIT kit;   // 80 columns: lines of at most 70
+    std::string text = std::string(70, 'a') + " next\n" + std::string(75, 'x') + "\nshort line";
+    UI_MESSAGE_WINDOW m("Title", "", BUTTON_OK, BUTTON_OK, text);
+    std::vector<std::string> lines;
+    for (int i = 0; i < m.ChildCount(); ++i)
+        if (dynamic_cast<UIW_PROMPT*>(m.Child(i))) lines.push_back(m.Child(i)->Text());
+    // The blank a line breaks at is dropped; a word longer than the width is cut.
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string(70, 'a'), "next", std::string(70, 'x'), "xxxxx",
+                                               "short line"}));
+}
+
 TEST(DialogShell, RunEndsWithTheAnswerOrZero) {
     UI_TEST_KIT kit(R"(UIW_WINDOW DLG_START size=40,8 {
   UIW_BORDER -
