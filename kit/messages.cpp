@@ -48,7 +48,7 @@ bool IsAnswer(int type) { return type == ANSWER_OK || type == ANSWER_YES || type
 
 bool IsDialogAnswer(int type) { return type >= -2999 && type <= -2000 && type != ANSWER_NO; }
 
-// Esc in a window of its own: closes it.
+// Posts the closing of this window (what Esc does in help windows and dialogs).
 void PostClose(UIW_WINDOW* window) {
     UI_EVENT close(EVENT_CLOSE);
     close.data = window;
