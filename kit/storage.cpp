@@ -81,7 +81,11 @@ bool ParseNumber(const std::string& text, int* out) {
         } else {
             errno = 0;
             char* end = nullptr;
-            long v = std::strtol(part.c_str(), &end, 0);
+            // Decimal, or hexadecimal after "0x": a leading zero is no octal mark.
+            const size_t digits = (part[0] == '-' || part[0] == '+') ? 1 : 0;
+            const bool hex = part.size() > digits + 1 && part[digits] == '0' &&
+                             (part[digits + 1] == 'x' || part[digits + 1] == 'X');
+            long v = std::strtol(part.c_str(), &end, hex ? 16 : 10);
             if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
             result |= static_cast<int>(v);
         }

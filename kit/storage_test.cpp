@@ -72,6 +72,23 @@ TEST(Storage, LoadsWindowsControlsAndHelp) {
     EXPECT_EQ(topic->text, "First line.\n  indented");
 }
 
+// Numbers are decimal unless they begin with "0x": help numbers such as 010
+// are 10, not octal 8.
+TEST(Storage, NumbersAreDecimalOrHexadecimal) {
+    auto storage = UI_STORAGE::FromText(R"(UIW_WINDOW W at=0,0,20,5 help=010 {
+  UIW_INTEGER A at=0,0,5,1 number=-012 value=0x1F flags=0X400
+}
+)",
+                                        "n.res");
+    ASSERT_TRUE(storage->Ok()) << storage->ErrorMessage();
+    UIW_WINDOW w("W", storage.get());
+    EXPECT_EQ(w.help_context, 10);
+    EXPECT_EQ(w.FindNumber(-12), w.Find("A"));
+    EXPECT_EQ(w.Find("A")->value, 31);
+    EXPECT_EQ(w.Find("A")->flags & OF_NOT_SELECTABLE, OF_NOT_SELECTABLE);
+    EXPECT_FALSE(UI_STORAGE::FromText("UIW_WINDOW W help=09x {\n}\n", "bad.res")->Ok());
+}
+
 TEST(Storage, TheDocumentedExampleParses) {
     std::vector<std::string> doc;
     ASSERT_TRUE(mv::ReadTextLines(std::string(MV_SOURCE_DIR) + "/kit/RESOURCES.md", doc));
