@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/managers.h"
+#include "kit/messages.h"
 #include "kit/paint.h"
 
 namespace {
@@ -58,6 +59,14 @@ void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int
     }
 }
 
+// F1 in an open drop-down: the topic of the highlighted item, else of what holds it.
+int ShowItemHelp(UI_WINDOW_OBJECT* item) {
+    int context = 0;
+    for (UI_WINDOW_OBJECT* o = item; o && !context; o = o->parent) context = o->help_context;
+    if (UI_KIT::help_system) UI_KIT::help_system->ShowHelpTopic(context);
+    return EVENT_KEY;
+}
+
 // Closes the owner's drop-down, then chooses the item (whose function may
 // open another one).
 template <class OWNER> void CloseAndChoose(OWNER* owner, UI_WINDOW_OBJECT* item) {
@@ -90,6 +99,7 @@ template <class OWNER> int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highli
             if (highlight >= 0) CloseAndChoose(owner, menu->Child(highlight));
             return EVENT_KEY;
         case KEY_ESC: case KEY_F10: owner->Close(); return EVENT_KEY;
+        case KEY_F1: return ShowItemHelp(highlight >= 0 ? menu->Child(highlight) : menu);
         default: break;
     }
     char letter = AltLetter(raw);
@@ -210,6 +220,8 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
             CloseAndChoose(this, Child(open_index_));
         } else if (raw == KEY_ESC || raw == KEY_F10) {
             Close();
+        } else if (raw == KEY_F1) {
+            ShowItemHelp(Child(open_index_));
         }
         return EVENT_KEY;
     }

@@ -302,6 +302,25 @@ TEST_F(MainWindowTest, HelpEvents) {
     EXPECT_EQ(2u, kit_->HelpShown().size());
 }
 
+TEST_F(MainWindowTest, F1InAnOpenMenuShowsTheHighlightedItemsHelp) {
+    // File: Preferences (1), Down: DOS Shell (2); Import: DXF File (5).
+    kit_->Keys({KEY_F10, KEY_F1});
+    kit_->Pump();
+    kit_->Key(KEY_ESC);  // closes the help window; the menu stays open
+    kit_->Pump();
+    kit_->Keys({KEY_DOWN, KEY_F1});
+    kit_->Pump();
+    kit_->Key(KEY_ESC);
+    kit_->Pump();
+    kit_->Keys({KEY_RIGHT, KEY_F1});
+    kit_->Pump();
+    EXPECT_EQ((std::vector<int>{1, 2, 5}), kit_->HelpShown());
+    kit_->Keys({KEY_ESC, KEY_ESC});
+    kit_->Pump();
+    EXPECT_FALSE(main_->MenuBar()->IsOpen());
+    EXPECT_EQ(main_, screen_->TopWindow());
+}
+
 TEST_F(MainWindowTest, HelpButtonAndMenu) {
     kit_->ClickOn(main_->Find("MIRT_HELP_BUTTON"));
     kit_->Pump();
