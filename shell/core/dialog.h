@@ -30,7 +30,8 @@ public:
     ~MV_DIALOG() override;
 
     // Esc (raw 0x011B) queues EVENT_CLOSE and gives the event code; every
-    // other event goes to UIW_WINDOW::HandleEvent.
+    // other event goes to UIW_WINDOW::HandleEvent. While a drop-down is open
+    // or the window is moved by keyboard, Esc ends that instead.
     int HandleEvent(const UI_EVENT& event) override;
 
     // Calls the owner's HandleEvent at once with completion_event (a direct
@@ -40,6 +41,11 @@ public:
     int16_t completion_event = 0;     // set by the owner each time it shows the dialog
     UI_WINDOW_OBJECT* owner = nullptr;
     uint16_t dialog_flags = 0;        // the file dialog's validation flags
+
+protected:
+    // Esc that closes the dialog: not while an open combo box, menu or system
+    // button, or keyboard moving, takes it.
+    bool IsClosingEsc(const UI_EVENT& event) const;
 };
 
 // Control accessors. Each searches the window's children by string

@@ -133,6 +133,40 @@ TEST_F(DialogTest, EscClosesWithoutCompletionAndOkSendsIt) {
     EXPECT_FALSE(kit.screen->IsShown(dialog));
 }
 
+TEST_F(DialogTest, EscClosesAnOpenDropDownFirst) {
+    Show();
+    auto* combo = dynamic_cast<UIW_COMBO_BOX*>(dialog->Find("LIST_NUM"));
+    ASSERT_NE(combo, nullptr);
+    dialog->SetCurrent(combo);
+    kit.Key(KEY_SPACE);
+    kit.Pump();
+    ASSERT_TRUE(combo->IsOpen());
+    kit.Key(KEY_ESC);
+    kit.Pump();
+    EXPECT_FALSE(combo->IsOpen());
+    EXPECT_TRUE(kit.screen->IsShown(dialog));
+
+    // The system button's box, and moving by keyboard, end on Esc too.
+    auto* system = new UIW_SYSTEM_BUTTON;
+    dialog->Add(system);
+    system->Open();
+    kit.Key(KEY_ESC);
+    kit.Pump();
+    EXPECT_FALSE(system->IsOpen());
+    EXPECT_TRUE(kit.screen->IsShown(dialog));
+    dialog->StartMoving();
+    kit.Key(KEY_ESC);
+    kit.Pump();
+    EXPECT_FALSE(dialog->IsMoving());
+    EXPECT_TRUE(kit.screen->IsShown(dialog));
+
+    // Then Esc closes the dialog, without its completion event.
+    kit.Key(KEY_ESC);
+    kit.Pump();
+    EXPECT_FALSE(kit.screen->IsShown(dialog));
+    EXPECT_TRUE(owner->received.empty());
+}
+
 TEST_F(DialogTest, NumberFieldsAndMissingControls) {
     int16_t count = 42;
     EXPECT_NE(GetIntegerField(dialog, &count, "RD_COUNT"), nullptr);

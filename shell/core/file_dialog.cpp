@@ -244,7 +244,7 @@ void DIRECTORY_SERVICE::ChangeDrive(const std::string& item_text) {
 int DIRECTORY_SERVICE::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
         case EVENT_KEY:
-            if (event.raw_code != KEY_ESC) break;
+            if (!IsClosingEsc(event)) break;
             UI_KIT::Post(EVENT_CLOSE);
             return event.type;
         case FILE_DIALOG_CANCEL:

@@ -228,6 +228,13 @@ TEST_F(FileDialogTest, EscCancelOptionsAndHelp) {
     Create(0);
     dialog_->help_context = 4;
     Show();
+    // Esc in an open list of filters closes the list only.
+    dialog_->SetCurrent(dialog_->filter_list);
+    dialog_->filter_list->Open();
+    kit_->Key(KEY_ESC);
+    kit_->Pump();
+    EXPECT_FALSE(dialog_->filter_list->IsOpen());
+    ASSERT_TRUE(kit_->screen->IsShown(dialog_));
     kit_->Key(KEY_ESC);
     kit_->Pump();
     EXPECT_FALSE(kit_->screen->IsShown(dialog_));
