@@ -159,16 +159,15 @@ std::string ExteriorAndSurroundings(const ModelState& m) {
                            R"~( "(CANDELA/M**2)" / 5X ")~" +
                                std::string(58, '=') + "\"",
                            {k});
-        for (int first = 1; first <= ns; first += 15) {
-            const int last = std::min(ns, first + 14);
-            std::vector<FieldValue> num, lum;
-            for (int s = first; s <= last; ++s) {
-                num.emplace_back(s);
-                lum.emplace_back(m.OUT_LUM(k + 1, s) * kCdm2PerFootLambert);
-            }
-            out += FormatLines(R"~(/ 5X "I" 15I6)~", num);
-            out += FormatLines("7X 15F6.0", lum);
+        // One write of the numbers, one of the luminances: more than 15
+        // surfaces restart each pattern on a new line.
+        std::vector<FieldValue> num, lum;
+        for (int s = 1; s <= ns; ++s) {
+            num.emplace_back(s);
+            lum.emplace_back(m.OUT_LUM(k + 1, s) * kCdm2PerFootLambert);
         }
+        out += FormatLines(R"~(/ 5X "I" 15I6)~", num);
+        out += FormatLines("7X 15F6.0", lum);
     }
     static const char* const kOverhang[] = {
         "",

@@ -139,6 +139,12 @@ TEST(Report, WideSurroundingsAndBottomAndSideOverhangs) {
     EXPECT_NE(r.find("  0.1500\r\n\r\n            0.1600  0.1700\r\n"), std::string::npos);
     // 16 luminances: 15 on a line, then the 16th with its own number line.
     EXPECT_NE(r.find("\r\n     I    16\r\n"), std::string::npos);
+    // The numbers are one write and the luminances another: all numbers
+    // first, then the luminance lines below them.
+    std::string zeros;
+    for (int s = 1; s <= 15; ++s) zeros += "    0.";
+    EXPECT_NE(r.find("    15\r\n\r\n     I    16\r\n       " + zeros + "\r\n           0.\r\n"),
+              std::string::npos);
     // Fins first, then the bottom overhang.
     EXPECT_NE(r.find("          LEFT SIDE     3.4\r\n          RIGHT SIDE    6.9\r\n"
                      "          BOTTOM       10.3"),
