@@ -12,13 +12,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // The root drive: one drive "/", whose current directory is the process's.
+// It can always be read; a vanished current directory is Refresh's to mend.
 class ROOT_DRIVES : public FILE_DRIVES {
 public:
     std::vector<DRIVE_ENTRY> Drives() override { return {{"/", DRIVE_HARD}}; }
     int CurrentDrive() override { return 0; }
-    bool SelectDrive(int drive) override {
-        return drive == 0 && !mv::CurrentDirectory().empty();
-    }
+    bool SelectDrive(int drive) override { return drive == 0; }
 };
 
 FILE_DRIVES* installed_drives = nullptr;

@@ -185,6 +185,18 @@ TEST_F(BrowserTest, VanishedCurrentDirectoryFallsBackToAnExistingOne) {
     browser.Refresh();
     EXPECT_EQ(browser.Directory(), Root());
     EXPECT_EQ(mv::CurrentDirectory(), Root());
+
+    // The root drive can always be read: choosing it then falls back the
+    // same way, without a Drive Error.
+    ASSERT_TRUE(browser.ChangeDirectory("Alpha"));
+    fs::create_directories(root_ / "doomed");
+    ASSERT_TRUE(browser.ChangeDirectory("../doomed"));
+    fs::remove(root_ / "doomed");
+    int asked = 0;
+    auto count = [&](const DRIVE_ENTRY&, const std::function<bool()>&) { return ++asked, false; };
+    EXPECT_TRUE(browser.ChangeDrive(0, count));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(browser.Directory(), Root());
 }
 
 TEST_F(BrowserTest, FailingDriveAsksAndKeepsThePreviousDrive) {
