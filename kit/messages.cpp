@@ -282,7 +282,7 @@ UI_DIALOG_SHELL::UI_DIALOG_SHELL(int left, int top, int width, int height)
     : UIW_WINDOW(left, top, width, height, OF_NO_FLAGS, AF_MODAL | AF_KEEP_OBJECT, 0) {}
 
 int UI_DIALOG_SHELL::HandleEvent(const UI_EVENT& event) {
-    if (event.type == EVENT_KEY && event.raw_code == KEY_ESC) {
+    if (IsClosingEsc(event)) {
         PostClose(this);
         return event.type;
     }

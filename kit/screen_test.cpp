@@ -492,6 +492,24 @@ TEST(DialogShell, RunEndsWithTheAnswerOrZero) {
     EXPECT_EQ(kit.screen->IndexOfNode(&dialog), -1);
 }
 
+// Esc first closes an open drop-down list; only the next Esc is the dialog's.
+TEST(DialogShell, EscClosesAnOpenComboBoxFirst) {
+    UI_TEST_KIT kit(R"(UIW_WINDOW DLG_START size=40,8 {
+  UIW_COMBO_BOX LIST_MODE at=1,0,20,3 {
+    UIW_BUTTON - text="one" value=1
+    UIW_BUTTON - text="two" value=2
+  }
+  UIW_BUTTON - at=2,4,10,1 text="&OK" value=ANSWER_OK default
+}
+)");
+    UI_DIALOG_SHELL dialog("DLG_START");
+    ASSERT_TRUE(dialog.LoadedFromStorage());
+    kit.Keys({KEY_DOWN, KEY_ESC, KEY_ENTER});
+    EXPECT_EQ(dialog.Run(), ANSWER_OK);
+    kit.Keys({KEY_DOWN, KEY_ESC, KEY_ESC});
+    EXPECT_EQ(dialog.Run(), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -549,6 +549,13 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
     return S_UNKNOWN;
 }
 
+bool UIW_WINDOW::IsClosingEsc(const UI_EVENT& event) const {
+    if (event.type != EVENT_KEY || event.raw_code != KEY_ESC) return false;
+    if (IsMoving() || OpenDropDown()) return false;
+    auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_);
+    return !(combo && combo->IsOpen());
+}
+
 UI_WINDOW_OBJECT* UIW_WINDOW::OpenDropDown() const {
     UIW_PULL_DOWN_MENU* menu = MenuBar();
     if (menu && menu->IsOpen()) return menu;

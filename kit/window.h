@@ -242,6 +242,9 @@ protected:
     UI_WINDOW_OBJECT* OpenDropDown() const;
     // Presses / chooses the object with that hot key; true when one was found.
     bool ChooseHotKey(char letter);
+    // Esc that closes the window: not while an open combo box, menu or
+    // system button, or keyboard moving, takes it.
+    bool IsClosingEsc(const UI_EVENT& event) const;
 
     UI_WINDOW_OBJECT* current_ = nullptr;
     bool loaded_ = false;

@@ -10,13 +10,6 @@ MV_DIALOG::MV_DIALOG(UI_WINDOW_OBJECT* owner_window, int left, int top, int widt
 
 MV_DIALOG::~MV_DIALOG() = default;
 
-bool MV_DIALOG::IsClosingEsc(const UI_EVENT& event) const {
-    if (event.type != EVENT_KEY || event.raw_code != KEY_ESC) return false;
-    if (IsMoving() || OpenDropDown()) return false;
-    auto* combo = dynamic_cast<UIW_COMBO_BOX*>(Current());
-    return !(combo && combo->IsOpen());
-}
-
 int MV_DIALOG::HandleEvent(const UI_EVENT& event) {
     if (IsClosingEsc(event)) {
         UI_KIT::Post(EVENT_CLOSE);

@@ -41,11 +41,6 @@ public:
     int16_t completion_event = 0;     // set by the owner each time it shows the dialog
     UI_WINDOW_OBJECT* owner = nullptr;
     uint16_t dialog_flags = 0;        // the file dialog's validation flags
-
-protected:
-    // Esc that closes the dialog: not while an open combo box, menu or system
-    // button, or keyboard moving, takes it.
-    bool IsClosingEsc(const UI_EVENT& event) const;
 };
 
 // Control accessors. Each searches the window's children by string
