@@ -74,6 +74,7 @@ void ListReader::Rewind() {
     line_no_ = 0;
     slashed_ = false;
     repeat_left_ = 0;
+    comma_ = true;
 }
 
 ListReader::Status ListReader::ReadText(std::string& out, size_t width) {
@@ -96,6 +97,7 @@ void ListReader::Begin() {
     pos_ = 0;
     slashed_ = false;
     repeat_left_ = 0;
+    comma_ = true;
 }
 
 // What is left of the record's last line is dropped.
@@ -117,7 +119,16 @@ bool ListReader::NextToken(std::string& token, bool& null_value) {
             pos_ = 0;
         }
         const std::string& s = *cur_;
-        while (pos_ < s.size() && (IsBlank(s[pos_]) || s[pos_] == ',')) ++pos_;
+        while (pos_ < s.size() && (IsBlank(s[pos_]) || s[pos_] == ',')) {
+            if (s[pos_++] != ',') continue;
+            if (comma_) {
+                // Nothing between two commas (or before a first comma): a null value.
+                null_value = true;
+                token.clear();
+                return true;
+            }
+            comma_ = true;
+        }
         if (pos_ >= s.size()) {
             cur_ = nullptr;
             continue;
@@ -129,6 +140,7 @@ bool ListReader::NextToken(std::string& token, bool& null_value) {
             token.clear();
             return true;
         }
+        comma_ = false;
         size_t start = pos_;
         while (pos_ < s.size() && !IsBlank(s[pos_]) && s[pos_] != ',' && s[pos_] != '/') ++pos_;
         token = s.substr(start, pos_ - start);

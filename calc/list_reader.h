@@ -3,8 +3,10 @@
 //
 // A record starts at the next unread line and takes as many lines as its
 // values need; what is left of its last line is dropped. Values are
-// separated by blanks, tabs or commas; "r*v" stands for r copies of v; a "/"
-// ends the record early and leaves the remaining items unchanged.
+// separated by blanks, tabs or a comma with blanks around it; "r*v" stands
+// for r copies of v; nothing between two commas (or before a record's first
+// comma), "r*" and a "/" that ends the record early leave their items
+// unchanged.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -81,6 +83,7 @@ private:
     size_t pos_ = 0;
     int line_no_ = 0;
     bool slashed_ = false;     // a "/" ended the record
+    bool comma_ = true;        // a comma since the last value, or the record's start
     int repeat_left_ = 0;      // copies of repeat_token_ still to give
     std::string repeat_token_;
     bool repeat_null_ = false;

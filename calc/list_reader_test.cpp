@@ -92,6 +92,33 @@ TEST(ListReader, RepeatCountsAndSlash) {
     EXPECT_EQ(x, 5);
 }
 
+// Nothing between two commas, or before a record's first comma, is a null
+// value that leaves its item as it was; a comma with blanks or a line end
+// around it is one separator.
+TEST(ListReader, NullValuesBetweenCommas) {
+    struct Case {
+        const char* text;
+        int want[4];
+    };
+    const Case cases[] = {
+        {"1,,3 4", {1, -1, 3, 4}},
+        {"1, ,3 4", {1, -1, 3, 4}},
+        {",2 3 4", {-1, 2, 3, 4}},
+        {"1 2 ,,", {1, 2, -1, 9}},  // a line end gives no null value
+        {"1 , 2 ,3, 4", {1, 2, 3, 4}},
+        {"1 2,\n3 4", {1, 2, 3, 4}},
+        {"1 2\n,3 4", {1, 2, 3, 4}},
+        {"1,\n,3 4", {1, -1, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        ListReader in;
+        in.SetText("m.in", std::string(c.text) + "\n9\n");
+        int v[4] = {-1, -1, -1, -1};
+        EXPECT_EQ(in.Read(v[0], v[1], v[2], v[3]), Status::kOk) << c.text;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(v[k], c.want[k]) << c.text << " item " << k + 1;
+    }
+}
+
 TEST(ListReader, FailuresNameTheFileAndLine) {
     ListReader in;
     in.SetText("room.in", "1 2\nx\n");
