@@ -358,6 +358,21 @@ TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
     EXPECT_EQ(code, "101");
 }
 
+TEST(Reflected, ScratchFileThatCannotBeWrittenStopsWith102) {
+    ScratchDir dir;
+    ModelState m;
+    LoadModel(m, Box("0.5", 1));
+    ASSERT_EQ(symlink("/dev/full", "KVRUNQ12.TMP"), 0);  // opens, but every write fails
+    std::string code;
+    try {
+        REFLECTCOMP(m);
+    } catch (const StopRun& s) {
+        code = s.code;
+    }
+    EXPECT_EQ(code, "102");
+    EXPECT_EQ(m.FF_DONE, 0);
+}
+
 TEST(PlotRuns, EnergyLinkRunWritesThreePlotFilesEachWithItsHeader) {
     std::string model = Lines({"[QXA_VERSION_2.0]", "link", "1 1 2 1 0 1 0 3 400 0.25",
                                "ignored.plt", "4 4 2.7", "0 0", "1 1 0", "2 1.5 0 1.6 4 3 0.05",
