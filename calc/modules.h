@@ -1,7 +1,6 @@
 // Entry points of the calculation's modules that the input reader, the
 // geometry and the month and hour driver call. Each module takes the model
-// state by reference; the bodies that are not written yet are the empty ones
-// of module_stubs.cpp.
+// state by reference.
 #pragma once
 #include <string>
 

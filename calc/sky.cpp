@@ -1,7 +1,5 @@
 #include "calc/sky.h"
 
-#include "calc/daylight_geometry.h"
-
 #include <algorithm>
 #include <cmath>
 
