@@ -122,9 +122,10 @@ TEST(GlazTrans, OpeningsClampAndOrder) {
     EXPECT_EQ(GLAZTRANS(*m, 3, ci), 1.0f);
 }
 
-// A ground square 10 x 10 and a wall 10 x 10 standing on its far edge,
-// facing the ground: the view factor between them is 0.20004 both ways.
-TEST(SkyView, PerpendicularSquaresAndTheSky) {
+// Outside enclosure 2 of a 10 x 10 ground square (surface 1) and a second
+// surface `other` of the given area, under a uniform sky with a black ground
+// beyond the square; each surface may see the other.
+std::unique_ptr<ModelState> GroundAnd(const SurfGeom& other, float other_area) {
     auto m = std::make_unique<ModelState>();
     m->PI = 3.14159265f;
     m->SEED = 123456;
@@ -132,12 +133,19 @@ TEST(SkyView, PerpendicularSquaresAndTheSky) {
     SetSky(*m, 3, 0.5f, 0.0f, 0.2f);
     m->GROUND_RATIO = 0.0f;
     m->SURF_GEOM(2, 1) = SurfGeom::Rectangle({0, 0, 0}, 10, 10, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-    m->SURF_GEOM(2, 2) =
-        SurfGeom::Rectangle({10, 10, 0}, 10, 10, {-1, 0, 0}, {0, 0, 1}, {0, -1, 0});
-    for (int s = 1; s <= 2; ++s) {
-        m->SURF_AREA(2, s) = 100.0f;
+    m->SURF_GEOM(2, 2) = other;
+    m->SURF_AREA(2, 1) = 100.0f;
+    m->SURF_AREA(2, 2) = other_area;
+    for (int s = 1; s <= 2; ++s)
         for (int t = 1; t <= 2; ++t) m->N_OBST(2, s, t) = s == t ? -1 : 0;
-    }
+    return m;
+}
+
+// A ground square 10 x 10 and a wall 10 x 10 standing on its far edge,
+// facing the ground: the view factor between them is 0.20004 both ways.
+TEST(SkyView, PerpendicularSquaresAndTheSky) {
+    auto m = GroundAnd(SurfGeom::Rectangle({10, 10, 0}, 10, 10, {-1, 0, 0}, {0, 0, 1}, {0, -1, 0}),
+                       100.0f);
     SKYVIEW(*m, 2, 2);
     EXPECT_NEAR(m->EXCH_F(2, 1, 2), 0.20004, 0.03);
     EXPECT_NEAR(m->EXCH_F(2, 2, 1), 0.20004, 0.03);
@@ -154,19 +162,8 @@ TEST(SkyView, PerpendicularSquaresAndTheSky) {
 // sends up (and the ground behind every ray it sends down): neither takes a
 // ray, and the ground sees only sky.
 TEST(SkyView, SurfacesBehindTheRayStartDoNotBlockIt) {
-    auto m = std::make_unique<ModelState>();
-    m->PI = 3.14159265f;
-    m->SEED = 123456;
-    m->N_RAYS = 2000;
-    SetSky(*m, 3, 0.5f, 0.0f, 0.2f);
-    m->GROUND_RATIO = 0.0f;
-    m->SURF_GEOM(2, 1) = SurfGeom::Rectangle({0, 0, 0}, 10, 10, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-    m->SURF_GEOM(2, 2) =
-        SurfGeom::Rectangle({-10, -10, -5}, 30, 30, {0, 1, 0}, {1, 0, 0}, {0, 0, -1});
-    for (int s = 1; s <= 2; ++s) {
-        m->SURF_AREA(2, s) = s == 1 ? 100.0f : 900.0f;
-        for (int t = 1; t <= 2; ++t) m->N_OBST(2, s, t) = s == t ? -1 : 0;
-    }
+    auto m = GroundAnd(
+        SurfGeom::Rectangle({-10, -10, -5}, 30, 30, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}), 900.0f);
     SKYVIEW(*m, 2, 2);
     EXPECT_EQ(m->EXCH_F(2, 1, 2), 0.0f);
     EXPECT_EQ(m->EXCH_F(2, 2, 1), 0.0f);
