@@ -66,52 +66,55 @@ void SunOnNodes(ModelState& m) {
             bases.push_back(m.E_SUN_N * m.SURF_REFL(1, s) * cs * m.WIN_CLEAR(w) * T);
         }
         if (windows.empty()) continue;
-        ParallelFor(static_cast<size_t>(m.N_NODES(s)), GrainFor(windows.size() * 200), [&](size_t b, size_t e_) {
-            for (size_t i = b; i < e_; ++i) {
-                const int n = static_cast<int>(i) + 1;
-                const Vec3 P = m.NODE_XYZ(s, n);
-                for (size_t k = 0; k < windows.size(); ++k) {
-                    const int w = windows[k];
-                    if (!RaySees(m, P, sun, 1, w) || !RaySees(m, P, sun, 1, m.N_ROOM_SURF + w))
-                        continue;
-                    float f = bases[k];
-                    bool blocked = false;
-                    const int nobst = m.N_OBST(1, s, w);
-                    const std::vector<int16_t>& list = m.OBST_LIST(s, w);
-                    for (int j = 0; j < nobst && j < static_cast<int>(list.size()) && !blocked; ++j) {
-                        const int o = list[static_cast<size_t>(j)];
-                        if (!Blocks(m, P, sun, kRayLength, 1, o)) continue;
-                        if (o <= m.N_WINDOWS && m.WIN_ENCL(o) == 1)
-                            f *= m.WIN_TAU(o);
-                        else
-                            blocked = true;
-                    }
-                    if (blocked) continue;
-                    for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c) {
-                        if (!Blocks(m, P, sun, kRayLength, m.OH_ENCL, c)) continue;
-                        if (m.OH_KIND(w) == 1)
-                            f *= m.OH_TAU(w);
-                        else
-                            blocked = true;
-                        break;
-                    }
-                    if (blocked) continue;
-                    const int e = m.WIN_ENCL(w);
-                    if (e > 0) {
-                        for (int t = 1; t <= m.ENCL_COUNT(e) && !blocked; ++t) {
-                            if (m.N_OBST_ENC(e, s, t) < 0) continue;
-                            if (!Blocks(m, P, sun, kRayLength, e, t)) continue;
-                            if (e == 1 && t <= m.N_WINDOWS && m.WIN_ENCL(t) == 1)
-                                f *= m.WIN_TAU(t);
+        ParallelFor(
+            static_cast<size_t>(m.N_NODES(s)), GrainFor(windows.size() * 200),
+            [&](size_t b, size_t e_) {
+                for (size_t i = b; i < e_; ++i) {
+                    const int n = static_cast<int>(i) + 1;
+                    const Vec3 P = m.NODE_XYZ(s, n);
+                    for (size_t k = 0; k < windows.size(); ++k) {
+                        const int w = windows[k];
+                        if (!RaySees(m, P, sun, 1, w) || !RaySees(m, P, sun, 1, m.N_ROOM_SURF + w))
+                            continue;
+                        float f = bases[k];
+                        bool blocked = false;
+                        const int nobst = m.N_OBST(1, s, w);
+                        const std::vector<int16_t>& list = m.OBST_LIST(s, w);
+                        for (int j = 0; j < nobst && j < static_cast<int>(list.size()) && !blocked;
+                             ++j) {
+                            const int o = list[static_cast<size_t>(j)];
+                            if (!Blocks(m, P, sun, kRayLength, 1, o)) continue;
+                            if (o <= m.N_WINDOWS && m.WIN_ENCL(o) == 1)
+                                f *= m.WIN_TAU(o);
                             else
                                 blocked = true;
                         }
+                        if (blocked) continue;
+                        for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c) {
+                            if (!Blocks(m, P, sun, kRayLength, m.OH_ENCL, c)) continue;
+                            if (m.OH_KIND(w) == 1)
+                                f *= m.OH_TAU(w);
+                            else
+                                blocked = true;
+                            break;
+                        }
+                        if (blocked) continue;
+                        const int e = m.WIN_ENCL(w);
+                        if (e > 0) {
+                            for (int t = 1; t <= m.ENCL_COUNT(e) && !blocked; ++t) {
+                                if (m.N_OBST_ENC(e, s, t) < 0) continue;
+                                if (!Blocks(m, P, sun, kRayLength, e, t)) continue;
+                                if (e == 1 && t <= m.N_WINDOWS && m.WIN_ENCL(t) == 1)
+                                    f *= m.WIN_TAU(t);
+                                else
+                                    blocked = true;
+                            }
+                        }
+                        if (blocked) continue;
+                        m.DAY_NODE(s, n) = f;
                     }
-                    if (blocked) continue;
-                    m.DAY_NODE(s, n) = f;
                 }
-            }
-        });
+            });
     }
     for (int j = 1; j <= m.N_WORK_SURFACES; ++j) {
         const int s = m.N_INDOOR + j;
@@ -206,7 +209,8 @@ void OutsideLuminances(ModelState& m) {
             Table2<float> A0 = A, B0 = B;
             float det = 0.0f;
             LINSOLVE(A, n, B, 1, det);
-            for (int s = 1; s <= n; ++s) lum[static_cast<size_t>(s)] = det != 0.0f ? B(s, 1) : B0(s, 1);
+            for (int s = 1; s <= n; ++s)
+                lum[static_cast<size_t>(s)] = det != 0.0f ? B(s, 1) : B0(s, 1);
         }
         for (int s = 1; s <= n; ++s) {
             m.OUT_LUM(e, s) = lum[static_cast<size_t>(s)];

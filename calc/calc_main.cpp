@@ -1,9 +1,9 @@
 #include "calc/calc_main.h"
 
-#include <csignal>
-#include <cmath>
-#include <cstdio>
 #include <unistd.h>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <exception>
 #include <memory>
 

@@ -132,9 +132,9 @@ TEST(CalcMain, StopsAndFailures) {
 // Every reference room without a luminaire group runs its whole time loop
 // (grids made small so that the run is quick).
 TEST(CalcMain, ReferenceRoomsRunTheirTimeLoop) {
-    for (const char* name : {"side-lit.in", "unglazed.in", "deep-two-windows.in", "skylight.in",
-                             "overhang.in", "facing-building.in", "clear-sky.in",
-                             "clear-sky-turned.in"}) {
+    for (const char* name :
+         {"side-lit.in", "unglazed.in", "deep-two-windows.in", "skylight.in", "overhang.in",
+          "facing-building.in", "clear-sky.in", "clear-sky-turned.in"}) {
         ScratchDir dir;
         ScratchDir::Write("model.in", SmallGrids(Room(name)));
         std::string out;
@@ -168,7 +168,7 @@ TEST(Screen, CentredLinesOnlyWhereTheyBelong) {
     m->screen.SetOutput(f);
     SHOWMODULE(*m, "INPUT READ-IN MODULE INITIATED");  // 30 characters: column 25
     SHOWMODULE(*m, kBlankModuleLine);                  // 49 blanks: column 15
-    SHOWPROGRESS(*m, 9, 5, 3, 0.3f);                  // not an energy-link run
+    SHOWPROGRESS(*m, 9, 5, 3, 0.3f);                   // not an energy-link run
     m->LINK_RUN = 1;
     SHOWMODULE(*m, "DIRECT COMPONENT MODULE INITIATED");  // not in an energy-link run
     SHOWPROGRESS(*m, 9, 5, 3, 100.0f / 288.0f);
@@ -182,8 +182,9 @@ TEST(Screen, CentredLinesOnlyWhereTheyBelong) {
     std::free(buf);
     const std::string progress = "RUN STARTS AT  9: 5: 3                     0.3 % COMPLETED";
     EXPECT_EQ(text, "\x1b[14;25HINPUT READ-IN MODULE INITIATED\x1b[14;15H" + std::string(49, ' ') +
-                        "\x1b[19;" + std::to_string(1 + (80 - static_cast<int>(progress.size())) / 2 - 1) +
-                        "H" + progress + "\x1b[16;25H>>>>>>>> SKY MODEL  4 <<<<<<<<");
+                        "\x1b[19;" +
+                        std::to_string(1 + (80 - static_cast<int>(progress.size())) / 2 - 1) + "H" +
+                        progress + "\x1b[16;25H>>>>>>>> SKY MODEL  4 <<<<<<<<");
 }
 
 TEST(Screen, NothingWithoutATerminal) {

@@ -25,8 +25,8 @@ namespace mv::kelvo {
 //   overhangs coefficient * luminance of the overhang surface in front.
 struct DirectNode {
     float ground = 0, miss = 0;
-    float sky0 = 0, sky1 = 0;   // sum of c and of c * dz over the sky pairs
-    float clear0 = 0;           // sum of c * g over the sky pairs
+    float sky0 = 0, sky1 = 0;           // sum of c and of c * dz over the sky pairs
+    float clear0 = 0;                   // sum of c * g over the sky pairs
     float mom[6] = {0, 0, 0, 0, 0, 0};  // sum of c * g * d d^T (xx, xy, xz, yy, yz, zz)
 };
 struct DirectSource {
@@ -50,7 +50,7 @@ struct DirectOverhang {
 
 struct DirectBlock {
     int s = 0, w = 0;
-    std::vector<DirectNode> node;                  // per receiving node
+    std::vector<DirectNode> node;                                      // per receiving node
     std::vector<uint32_t> src_start, sky_start, surf_start, oh_start;  // per node, n + 1 entries
     std::vector<DirectSource> src;
     std::vector<DirectSky> sky;
@@ -63,10 +63,10 @@ struct DirectBlock {
 // order.
 struct FactorRows {
     int s = 0;
-    std::vector<int> senders;       // sending surfaces t in order
-    std::vector<int> offset;        // first column of each sender in a row
+    std::vector<int> senders;  // sending surfaces t in order
+    std::vector<int> offset;   // first column of each sender in a row
     int columns = 0;
-    std::vector<float> F;           // N_NODES(s) rows of `columns` factors
+    std::vector<float> F;  // N_NODES(s) rows of `columns` factors
 };
 
 // Fills the part of a row of s that belongs to sender t: one factor per node
@@ -80,9 +80,9 @@ FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const Factor
 
 struct DaylightGeometryCache {
     bool direct_ready = false;
-    std::vector<DirectBlock> direct;      // receiving surfaces ascending, windows ascending
+    std::vector<DirectBlock> direct;  // receiving surfaces ascending, windows ascending
     bool work_ready = false;
-    std::vector<FactorRows> work;         // work surfaces ascending
+    std::vector<FactorRows> work;  // work surfaces ascending
 };
 
 struct FormFactorCache {

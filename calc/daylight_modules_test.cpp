@@ -11,11 +11,11 @@
 #include "calc/calc_main.h"
 #include "calc/daylight_geometry.h"
 #include "calc/geometry.h"
+#include "calc/model_run_test_util.h"
 #include "calc/model_state.h"
 #include "calc/modules.h"
 #include "calc/readin.h"
 #include "calc/stop.h"
-#include "calc/model_run_test_util.h"
 #include "calc/test_scratch_dir.h"
 #include "common/paths.h"
 #include "common/textfile.h"
@@ -142,10 +142,10 @@ TEST(WorkSurface, ObstructionsBlockOnlyBetweenTheNodes) {
         float z;
         float want;
     } cases[] = {
-        {3, 1.0f, 0.0f},         // opaque, between the nodes
-        {1, 1.0f, 0.5f * lit},   // a window between them passes WIN_TAU
-        {3, 3.0f, lit},          // beyond the sending node
-        {3, -1.0f, lit},         // behind the receiving node
+        {3, 1.0f, 0.0f},        // opaque, between the nodes
+        {1, 1.0f, 0.5f * lit},  // a window between them passes WIN_TAU
+        {3, 3.0f, lit},         // beyond the sending node
+        {3, -1.0f, lit},        // behind the receiving node
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.z);
@@ -172,10 +172,26 @@ TEST(WorkSurface, DaylightFactorLeavesOutTheSun) {
 
 // A rectangular room with one window in the front wall, obstruction flag 1.
 std::string SunRoom(const char* obstruction, const char* sky) {
-    return Lines({"[QXA_VERSION_2.0]", "sun", "1 0 3 2 0 0 0 3 400 0.25", "5 5 2.7", "0 0",
-                  "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5", "10 5 0.5",
-                  "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8", "1", obstruction,
-                  "2.7 5 0 0.5", sky, "2 0.1"});
+    return Lines({"[QXA_VERSION_2.0]",
+                  "sun",
+                  "1 0 3 2 0 0 0 3 400 0.25",
+                  "5 5 2.7",
+                  "0 0",
+                  "1 1 0",
+                  "2 1.5 0 1.6 8 6 0.05",
+                  "1 1 0.9 0 0",
+                  "10 5 0.5",
+                  "10 5 0.5",
+                  "10 5 0.5",
+                  "10 5 0.5",
+                  "10 10 0.7",
+                  "10 10 0.3",
+                  "5 5 0.8",
+                  "1",
+                  obstruction,
+                  "2.7 5 0 0.5",
+                  sky,
+                  "2 0.1"});
 }
 
 TEST(Availability, WindowIsSunlitWhenAnyCornerSeesTheSun) {
@@ -225,8 +241,8 @@ TEST(Availability, BlackOutsideSurfacesAndAZeroSkyStayFinite) {
         ModelState m;
         LoadModel(m, Lines({"[QXA_VERSION_2.0]", "dark", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
                             "0 0", "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5",
-                            "10 5 0.5", "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3",
-                            "5 5 0.8", "0", "2.7 5 0 0.5", "0 0 0 110 1 0.2"}));
+                            "10 5 0.5", "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8",
+                            "0", "2.7 5 0 0.5", "0 0 0 110 1 0.2"}));
         AVAIL(m);
         EXPECT_EQ(m.GROUND_RATIO, 0.0f);
         DIRECTCOMP(m);
@@ -250,8 +266,8 @@ TEST(Availability, TooMuchDirectSunStopsWith200) {
         ModelState m;
         LoadModel(m, Lines({"[QXA_VERSION_2.0]", "sun1", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
                             "0 0", "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5",
-                            "10 5 0.5", "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3",
-                            "5 5 0.8", "0", "2.7 5 0 0.5", c.sky, "40 10"}));
+                            "10 5 0.5", "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8",
+                            "0", "2.7 5 0 0.5", c.sky, "40 10"}));
         bool stopped = false;
         try {
             AVAIL(m);
@@ -295,9 +311,9 @@ TEST(DaylightGeometry, SunGridCellStaysInsideTheGrid) {
         int ia, ib;
         float fa, fb;
     } cases[] = {
-        {1.0f, 0.5f, 6, 6, 0.0f, 0.0f},     // centre
-        {2.0f, 1.0f, 10, 10, 1.0f, 1.0f},   // top right corner: fa = fb = 11
-        {-1e-5f, -1e-5f, 1, 1, 0.0f, 0.0f}, // just outside the origin
+        {1.0f, 0.5f, 6, 6, 0.0f, 0.0f},      // centre
+        {2.0f, 1.0f, 10, 10, 1.0f, 1.0f},    // top right corner: fa = fb = 11
+        {-1e-5f, -1e-5f, 1, 1, 0.0f, 0.0f},  // just outside the origin
         {0.3f, 0.25f, 3, 2, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
@@ -343,7 +359,6 @@ TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
     }
 }
 
-
 TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
     ScratchDir dir;
     ModelState m;
@@ -374,11 +389,27 @@ TEST(Reflected, ScratchFileThatCannotBeWrittenStopsWith102) {
 }
 
 TEST(PlotRuns, EnergyLinkRunWritesThreePlotFilesEachWithItsHeader) {
-    std::string model = Lines({"[QXA_VERSION_2.0]", "link", "1 1 2 1 0 1 0 3 400 0.25",
-                               "ignored.plt", "4 4 2.7", "0 0", "1 1 0", "2 1.5 0 1.6 4 3 0.05",
-                               "1 1 0.9 0 0", "4 3 0.5", "4 3 0.5", "4 3 0.5", "4 3 0.5",
-                               "4 4 0.7", "4 4 0.3", "9 9 0.8", "-1", "2.7 4 0 0.5", "Site",
-                               "46.5 -6 -1 400 2 0.1", "1 12 1 15 1 24 1"});
+    std::string model = Lines({"[QXA_VERSION_2.0]",
+                               "link",
+                               "1 1 2 1 0 1 0 3 400 0.25",
+                               "ignored.plt",
+                               "4 4 2.7",
+                               "0 0",
+                               "1 1 0",
+                               "2 1.5 0 1.6 4 3 0.05",
+                               "1 1 0.9 0 0",
+                               "4 3 0.5",
+                               "4 3 0.5",
+                               "4 3 0.5",
+                               "4 3 0.5",
+                               "4 4 0.7",
+                               "4 4 0.3",
+                               "9 9 0.8",
+                               "-1",
+                               "2.7 4 0 0.5",
+                               "Site",
+                               "46.5 -6 -1 400 2 0.1",
+                               "1 12 1 15 1 24 1"});
     for (int month = 1; month <= 12; ++month) model += "2 0.1\r\n";
     testing::ModelRunDir run("link-plot");
     run.Write("LINK.in", model);

@@ -116,8 +116,8 @@ void ScatteredSky(ModelState& m) {
                 RANDOM(m.SEED);
                 RANDOM(m.SEED);
                 const Vec3 P = TrapezoidPoint(o, r1, r2);
-                const Vec3 d = (sigma * std::sin(phi)) * win.U + (sigma * std::cos(phi)) * win.V -
-                               mu * win.W;
+                const Vec3 d =
+                    (sigma * std::sin(phi)) * win.U + (sigma * std::cos(phi)) * win.V - mu * win.W;
                 float L = 0.0f;
                 bool seen = false;
                 for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c) {
@@ -162,83 +162,84 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     const int outer = m.N_ROOM_SURF + w;
     const float oh_factor = m.OH_TAU(w) * (2.0f - static_cast<float>(m.OH_KIND(w)));
     std::vector<NodeParts> parts(static_cast<size_t>(ns));
-    ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(nw) * 50), [&](size_t b0, size_t e0) {
-        for (size_t i = b0; i < e0; ++i) {
-            const Vec3 P = m.NODE_XYZ(s, static_cast<int>(i) + 1);
-            NodeParts& out = parts[i];
-            for (int mm = 1; mm <= nw; ++mm) {
-                const Vec3 D = m.NODE_XYZ(w, mm) - P;
-                const float a = Dot(D, gs.W);
-                const float b = -Dot(D, gw.W);
-                const float r2 = Dot(D, D);
-                if (!(a >= 0.0f && b >= 0.0f) || r2 <= 0.0f) continue;
-                const float r = std::sqrt(r2);
-                float F = a * b / (r2 * r2) * m.NODE_AREA(w, mm);
-                F = F / (1.0f + 0.6f * F * F);
-                if (!(F != 0.0f)) continue;
-                float tau = 1.0f;
-                if (!PassesObstructions(m, s, w, P, D, &tau)) continue;
-                const Vec3 d = D * (1.0f / r);
-                const float weight = F * tau;
-                out.src.push_back(DirectSource{weight, mm});
-                float ci = b / r;
-                const float glaz = GLAZTRANS(m, w, ci) * m.WIN_CLEAR(w);
-                const bool crossed = RaySees(m, P, d, 1, outer);
-                int overhang = 0;
-                if (crossed || nobst > 0) {
-                    for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
-                        if (RaySees(m, P, d, m.OH_ENCL, c)) {
-                            overhang = c;
-                            break;
+    ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(nw) * 50),
+                [&](size_t b0, size_t e0) {
+                    for (size_t i = b0; i < e0; ++i) {
+                        const Vec3 P = m.NODE_XYZ(s, static_cast<int>(i) + 1);
+                        NodeParts& out = parts[i];
+                        for (int mm = 1; mm <= nw; ++mm) {
+                            const Vec3 D = m.NODE_XYZ(w, mm) - P;
+                            const float a = Dot(D, gs.W);
+                            const float b = -Dot(D, gw.W);
+                            const float r2 = Dot(D, D);
+                            if (!(a >= 0.0f && b >= 0.0f) || r2 <= 0.0f) continue;
+                            const float r = std::sqrt(r2);
+                            float F = a * b / (r2 * r2) * m.NODE_AREA(w, mm);
+                            F = F / (1.0f + 0.6f * F * F);
+                            if (!(F != 0.0f)) continue;
+                            float tau = 1.0f;
+                            if (!PassesObstructions(m, s, w, P, D, &tau)) continue;
+                            const Vec3 d = D * (1.0f / r);
+                            const float weight = F * tau;
+                            out.src.push_back(DirectSource{weight, mm});
+                            float ci = b / r;
+                            const float glaz = GLAZTRANS(m, w, ci) * m.WIN_CLEAR(w);
+                            const bool crossed = RaySees(m, P, d, 1, outer);
+                            int overhang = 0;
+                            if (crossed || nobst > 0) {
+                                for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
+                                    if (RaySees(m, P, d, m.OH_ENCL, c)) {
+                                        overhang = c;
+                                        break;
+                                    }
+                            }
+                            const float wg = weight * glaz;
+                            // An overhang passes part of the view and adds its own luminance.
+                            const float c = overhang > 0 ? wg * oh_factor : wg;
+                            if (overhang > 0) {
+                                bool merged = false;
+                                for (DirectOverhang& o : out.oh)
+                                    if (o.surface == overhang) {
+                                        o.c += wg;
+                                        merged = true;
+                                    }
+                                if (!merged) out.oh.push_back(DirectOverhang{wg, overhang});
+                            }
+                            if (!crossed) {
+                                out.agg.miss += c;
+                                continue;
+                            }
+                            int t = 0;
+                            float a1 = 0, a2 = 0;
+                            if (e > 0) t = WalkSurrounding(m, P, d, e, s, &a1, &a2);
+                            if (t > 0) {
+                                DirectSurface sp{c, static_cast<int16_t>(t), 1, 1, 0.0f, 0.0f};
+                                int ia, ib;
+                                SunGridCell(m.SURF_GEOM(e, t), a1, a2, ia, ib, sp.fa, sp.fb);
+                                sp.ia = static_cast<uint8_t>(ia);
+                                sp.ib = static_cast<uint8_t>(ib);
+                                out.surf.push_back(sp);
+                            } else if (d.z <= 0.004f) {
+                                out.agg.ground += c;
+                            } else {
+                                // Sky: overcast c0 + c1 dz; clear (0.91 + 10 e^(-3 gamma)
+                                // + 0.45 cos^2 gamma) (1 - e^(-0.32 / dz)) / norm.
+                                out.agg.sky0 += c;
+                                out.agg.sky1 += c * d.z;
+                                const float cg = c * (1.0f - std::exp(-0.32f / d.z));
+                                out.agg.clear0 += cg;
+                                float* mo = out.agg.mom;
+                                mo[0] += cg * d.x * d.x;
+                                mo[1] += cg * d.x * d.y;
+                                mo[2] += cg * d.x * d.z;
+                                mo[3] += cg * d.y * d.y;
+                                mo[4] += cg * d.y * d.z;
+                                mo[5] += cg * d.z * d.z;
+                                out.sky.push_back(DirectSky{cg, d});
+                            }
                         }
-                }
-                const float wg = weight * glaz;
-                // An overhang passes part of the view and adds its own luminance.
-                const float c = overhang > 0 ? wg * oh_factor : wg;
-                if (overhang > 0) {
-                    bool merged = false;
-                    for (DirectOverhang& o : out.oh)
-                        if (o.surface == overhang) {
-                            o.c += wg;
-                            merged = true;
-                        }
-                    if (!merged) out.oh.push_back(DirectOverhang{wg, overhang});
-                }
-                if (!crossed) {
-                    out.agg.miss += c;
-                    continue;
-                }
-                int t = 0;
-                float a1 = 0, a2 = 0;
-                if (e > 0) t = WalkSurrounding(m, P, d, e, s, &a1, &a2);
-                if (t > 0) {
-                    DirectSurface sp{c, static_cast<int16_t>(t), 1, 1, 0.0f, 0.0f};
-                    int ia, ib;
-                    SunGridCell(m.SURF_GEOM(e, t), a1, a2, ia, ib, sp.fa, sp.fb);
-                    sp.ia = static_cast<uint8_t>(ia);
-                    sp.ib = static_cast<uint8_t>(ib);
-                    out.surf.push_back(sp);
-                } else if (d.z <= 0.004f) {
-                    out.agg.ground += c;
-                } else {
-                    // Sky: overcast c0 + c1 dz; clear (0.91 + 10 e^(-3 gamma)
-                    // + 0.45 cos^2 gamma) (1 - e^(-0.32 / dz)) / norm.
-                    out.agg.sky0 += c;
-                    out.agg.sky1 += c * d.z;
-                    const float cg = c * (1.0f - std::exp(-0.32f / d.z));
-                    out.agg.clear0 += cg;
-                    float* mo = out.agg.mom;
-                    mo[0] += cg * d.x * d.x;
-                    mo[1] += cg * d.x * d.y;
-                    mo[2] += cg * d.x * d.z;
-                    mo[3] += cg * d.y * d.y;
-                    mo[4] += cg * d.y * d.z;
-                    mo[5] += cg * d.z * d.z;
-                    out.sky.push_back(DirectSky{cg, d});
-                }
-            }
-        }
-    });
+                    }
+                });
     auto flatten = [&](auto member, auto& dest, std::vector<uint32_t>& start) {
         start.assign(static_cast<size_t>(ns) + 1, 0);
         size_t total = 0;
@@ -256,7 +257,8 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
         }
     };
     blk.node.resize(static_cast<size_t>(ns));
-    for (int n = 0; n < ns; ++n) blk.node[static_cast<size_t>(n)] = parts[static_cast<size_t>(n)].agg;
+    for (int n = 0; n < ns; ++n)
+        blk.node[static_cast<size_t>(n)] = parts[static_cast<size_t>(n)].agg;
     flatten(&NodeParts::src, blk.src, blk.src_start);
     flatten(&NodeParts::sky, blk.sky, blk.sky_start);
     flatten(&NodeParts::surf, blk.surf, blk.surf_start);
@@ -282,10 +284,10 @@ void BuildDirectPairs(ModelState& m) {
 struct StepSky {
     bool clear = false;
     bool patches = false;
-    float c0 = 1, c1 = 0;  // overcast distribution (uniform: 1, 0)
-    float lz = 0;          // zenith luminance
-    float ground = 0;      // ground luminance
-    float clear_scale = 0; // zenith luminance / CLEAR_NORM
+    float c0 = 1, c1 = 0;   // overcast distribution (uniform: 1, 0)
+    float lz = 0;           // zenith luminance
+    float ground = 0;       // ground luminance
+    float clear_scale = 0;  // zenith luminance / CLEAR_NORM
     Vec3 sun;
 };
 
@@ -387,9 +389,10 @@ void ThroughWindows(ModelState& m) {
     };
     for (int s = 1; s <= m.N_WINDOWS && s <= m.N_ROOM_SURF; ++s) {
         if (by_surface[static_cast<size_t>(s)].empty()) continue;
-        ParallelFor(static_cast<size_t>(m.N_NODES(s)), GrainFor(cost_of(s)), [&](size_t b, size_t e) {
-            for (size_t n = b; n < e; ++n) receive(s, n);
-        });
+        ParallelFor(static_cast<size_t>(m.N_NODES(s)), GrainFor(cost_of(s)),
+                    [&](size_t b, size_t e) {
+                        for (size_t n = b; n < e; ++n) receive(s, n);
+                    });
         lit[static_cast<size_t>(s)] = window_lit(s);
     }
     // Every other receiving node, all at once.
@@ -398,10 +401,13 @@ void ThroughWindows(ModelState& m) {
         if (!by_surface[static_cast<size_t>(s)].empty())
             for (int n = 0; n < m.N_NODES(s); ++n) items.emplace_back(s, n);
     size_t others = 0;
-    for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s) others += cost_of(s) * static_cast<size_t>(m.N_NODES(s));
-    ParallelFor(items.size(), GrainFor(items.empty() ? 1 : others / items.size()), [&](size_t b, size_t e) {
-        for (size_t i = b; i < e; ++i) receive(items[i].first, static_cast<size_t>(items[i].second));
-    });
+    for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s)
+        others += cost_of(s) * static_cast<size_t>(m.N_NODES(s));
+    ParallelFor(items.size(), GrainFor(items.empty() ? 1 : others / items.size()),
+                [&](size_t b, size_t e) {
+                    for (size_t i = b; i < e; ++i)
+                        receive(items[i].first, static_cast<size_t>(items[i].second));
+                });
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ struct PointSourceRoom {
         m->SURF_GEOM(1, s) = SurfGeom::Rectangle({0, 0, z}, 4, 6, {1, 0, 0}, {0, 1, 0}, normal);
         int n = 0;
         for (int r = 0; r < 12; ++r)
-            for (int c = 0; c < 8; ++c) m->NODE_XYZ(s, ++n) = Vec3{0.25f + 0.5f * c, 0.25f + 0.5f * r, z};
+            for (int c = 0; c < 8; ++c)
+                m->NODE_XYZ(s, ++n) = Vec3{0.25f + 0.5f * c, 0.25f + 0.5f * r, z};
         m->N_NODES(s) = n;
     }
 };
@@ -131,7 +132,8 @@ TEST(Electric, PointSourcesShareTheLuminaireIntensity) {
     ELECTRIC(*one.m);
     ELECTRIC(*many.m);
     for (int n = 1; n <= one.m->N_NODES(1); ++n)
-        EXPECT_NEAR(many.m->ELEC_NODE(1, n), one.m->ELEC_NODE(1, n), 0.02f * one.m->ELEC_NODE(1, n));
+        EXPECT_NEAR(many.m->ELEC_NODE(1, n), one.m->ELEC_NODE(1, n),
+                    0.02f * one.m->ELEC_NODE(1, n));
 }
 
 TEST(Electric, AxisAndHorizontalDirections) {

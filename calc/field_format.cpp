@@ -193,36 +193,35 @@ void Emit(const LinePattern::Item& it, const FieldValue& v, std::string& line) {
     }
     if (v.kind() == Kind::kText) throw std::invalid_argument("text given to a numeric field");
     switch (it.op) {
-        case Op::kInteger:
-            if (v.kind() == Kind::kInteger) {
-                line += FormatInteger(v.integer(), it.width);
-            } else {
-                double r = std::trunc(v.real());
-                if (!std::isfinite(r) || std::fabs(r) > 9.0e18)
-                    line += Stars(it.width);
-                else
-                    line += FormatInteger(static_cast<long long>(r), it.width);
-            }
-            break;
-        case Op::kFixed:
-            line += FormatFixed(v.kind() == Kind::kInteger ? static_cast<double>(v.integer()) : v.real(),
-                                it.width, it.decimals);
-            break;
-        case Op::kExponent:
-            line += FormatExponent(
-                v.kind() == Kind::kInteger ? static_cast<double>(v.integer()) : v.real(), it.width,
-                it.decimals);
-            break;
-        default:
-            break;
+    case Op::kInteger:
+        if (v.kind() == Kind::kInteger) {
+            line += FormatInteger(v.integer(), it.width);
+        } else {
+            double r = std::trunc(v.real());
+            if (!std::isfinite(r) || std::fabs(r) > 9.0e18)
+                line += Stars(it.width);
+            else
+                line += FormatInteger(static_cast<long long>(r), it.width);
+        }
+        break;
+    case Op::kFixed:
+        line +=
+            FormatFixed(v.kind() == Kind::kInteger ? static_cast<double>(v.integer()) : v.real(),
+                        it.width, it.decimals);
+        break;
+    case Op::kExponent:
+        line +=
+            FormatExponent(v.kind() == Kind::kInteger ? static_cast<double>(v.integer()) : v.real(),
+                           it.width, it.decimals);
+        break;
+    default:
+        break;
     }
 }
 
 }  // namespace
 
-std::string FormatInteger(long long v, int width) {
-    return Fit(std::to_string(v), width);
-}
+std::string FormatInteger(long long v, int width) { return Fit(std::to_string(v), width); }
 
 std::string FormatFixed(double v, int width, int decimals) {
     if (!std::isfinite(v)) return Stars(width);
@@ -290,22 +289,22 @@ std::string LinePattern::Format(const std::vector<FieldValue>& values) const {
     for (;;) {
         for (const Item& it : items_) {
             switch (it.op) {
-                case Op::kLiteral:
-                    line += it.text;
-                    break;
-                case Op::kSlash:
+            case Op::kLiteral:
+                line += it.text;
+                break;
+            case Op::kSlash:
+                out += line;
+                out += "\r\n";
+                line.clear();
+                break;
+            default:
+                if (next == values.size()) {
                     out += line;
                     out += "\r\n";
-                    line.clear();
-                    break;
-                default:
-                    if (next == values.size()) {
-                        out += line;
-                        out += "\r\n";
-                        return out;
-                    }
-                    Emit(it, values[next++], line);
-                    break;
+                    return out;
+                }
+                Emit(it, values[next++], line);
+                break;
             }
         }
         out += line;

@@ -74,7 +74,7 @@ public:
     struct Item {
         explicit Item(Op o) : op(o) {}
         Op op;
-        int width = 0;     // -1 for A without width
+        int width = 0;  // -1 for A without width
         int decimals = 0;
         std::string text;  // literal text (blanks for nX)
     };

@@ -27,7 +27,7 @@ TEST(FieldFormat, SingleFields) {
         {FormatFixed(3.14159, 10, 4), "    3.1416"},
         {FormatFixed(-2.5, 7, 1), "   -2.5"},
         {FormatFixed(0.25, 6, 3), " 0.250"},
-        {FormatFixed(0.25, 4, 3), ".250"},     // the leading zero gives way
+        {FormatFixed(0.25, 4, 3), ".250"},  // the leading zero gives way
         {FormatFixed(-0.25, 5, 3), "-.250"},
         {FormatFixed(-0.00001, 10, 4), "    0.0000"},  // no "-0.0000"
         {FormatFixed(123456.7, 8, 0), " 123457."},

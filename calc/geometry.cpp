@@ -36,7 +36,8 @@ void NodeGrid(ModelState& m, int s) {
     const bool cutouts = s > m.N_WINDOWS + m.N_PLAIN_WALLS && s <= m.N_INDOOR;
     int k = 0;
     for (int i = 1; i <= n2; ++i) {
-        const float t = (static_cast<float>(n2) + 0.5f - static_cast<float>(i)) / static_cast<float>(n2);
+        const float t =
+            (static_cast<float>(n2) + 0.5f - static_cast<float>(i)) / static_cast<float>(n2);
         const float wt = g.X1 - (g.X1 - g.X3 + g.X2) * t;
         for (int j = 1; j <= n1 && k < kMaxNodes; ++j) {
             const float x = t * g.X2 + wt * (static_cast<float>(j) - 0.5f) / static_cast<float>(n1);
@@ -53,8 +54,7 @@ void NodeGrid(ModelState& m, int s) {
             m.NODE_XYZ(s, k) = P;
             m.NODE_ROW(s, k) = static_cast<int16_t>(i);
             m.NODE_COL(s, k) = static_cast<int16_t>(j);
-            m.NODE_AREA(s, k) =
-                std::fabs(g.Y / static_cast<float>(n1 * n2) * wt);
+            m.NODE_AREA(s, k) = std::fabs(g.Y / static_cast<float>(n1 * n2) * wt);
         }
     }
     m.N_NODES(s) = k;

@@ -226,9 +226,8 @@ TEST(Geometry, GoldenInputPlotFiles) {
         ScratchDir dir;
         std::string model, golden;
         ASSERT_TRUE(ReadFileBytes(std::string(MV_ROOMS_DIR) + "/" + name + ".in", model));
-        ASSERT_TRUE(ReadFileBytes(std::string(MV_SOURCE_DIR) + "/calc/testdata/inputplt/" + name +
-                                      ".DAT",
-                                  golden));
+        ASSERT_TRUE(ReadFileBytes(
+            std::string(MV_SOURCE_DIR) + "/calc/testdata/inputplt/" + name + ".DAT", golden));
         ScratchDir::Write("model.in", model);
         testing::internal::CaptureStdout();
         const int status = CalcMain({"kelvoqxa", "-c", "model.in"});

@@ -78,13 +78,13 @@ private:
 
     std::string name_;
     std::vector<std::string> lines_;
-    size_t next_line_ = 0;     // index of the next line not yet started
+    size_t next_line_ = 0;              // index of the next line not yet started
     const std::string* cur_ = nullptr;  // line being read inside a record
     size_t pos_ = 0;
     int line_no_ = 0;
-    bool slashed_ = false;     // a "/" ended the record
-    bool comma_ = true;        // a comma since the last value, or the record's start
-    int repeat_left_ = 0;      // copies of repeat_token_ still to give
+    bool slashed_ = false;  // a "/" ended the record
+    bool comma_ = true;     // a comma since the last value, or the record's start
+    int repeat_left_ = 0;   // copies of repeat_token_ still to give
     std::string repeat_token_;
     bool repeat_null_ = false;
 };

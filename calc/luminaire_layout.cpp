@@ -11,7 +11,7 @@ Mat3 RotateAxes(float b1, float p1, float b2, float p2) {
     a.u = Vec3{sb1 * cp1, sb1 * sp1, cb1};
     a.v = Vec3{sb2 * cp2, sb2 * sp2, cb2};
     a.w = Vec3{sb1 * sp1 * cb2 - cb1 * sb2 * sp2, cb1 * sb2 * cp2 - sb1 * cp1 * cb2,
-           sb1 * sb2 * (sp2 * cp1 - cp2 * sp1)};
+               sb1 * sb2 * (sp2 * cp1 - cp2 * sp1)};
     return a;
 }
 

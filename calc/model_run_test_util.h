@@ -94,8 +94,9 @@ inline void ExpectGolden(const ModelRunDir& run, const std::string& produced,
     size_t i = 0;
     while (i < a.size() && i < b.size() && (same_line ? same_line(a[i], b[i]) : a[i] == b[i])) ++i;
     if (same_line && i == a.size() && i == b.size()) return;
-    ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1 << ":\n got: "
-                  << (i < a.size() ? a[i] : "<end>") << "\nwant: " << (i < b.size() ? b[i] : "<end>");
+    ADD_FAILURE() << produced << " differs from " << golden << " at line " << i + 1
+                  << ":\n got: " << (i < a.size() ? a[i] : "<end>")
+                  << "\nwant: " << (i < b.size() ? b[i] : "<end>");
 }
 
 }  // namespace mv::kelvo::testing

@@ -30,39 +30,44 @@
 namespace mv::kelvo {
 
 // Limits of the tables (the reader's validation limits).
-constexpr int kMaxSurfaces = 100;      // surfaces of an enclosure, room surfaces incl. outer planes
-constexpr int kMaxNodes = 400;         // nodes of a surface grid
+constexpr int kMaxSurfaces = 100;  // surfaces of an enclosure, room surfaces incl. outer planes
+constexpr int kMaxNodes = 400;     // nodes of a surface grid
 constexpr int kMaxWindows = 20;
 constexpr int kMaxWorkSurfaces = 3;
 constexpr int kMaxOutsideEnclosures = 2;
-constexpr int kMaxEnclosures = 4;      // room, two outside enclosures, overhangs
-constexpr int kMaxObstructions = 50;   // listed obstructing surfaces of a pair
+constexpr int kMaxEnclosures = 4;     // room, two outside enclosures, overhangs
+constexpr int kMaxObstructions = 50;  // listed obstructing surfaces of a pair
 constexpr int kMaxLumGroups = 10;
 constexpr int kMaxMonths = 12;
-constexpr int kSunGrid = 11;           // sunlit-flag samples along each side of an outside surface
+constexpr int kSunGrid = 11;  // sunlit-flag samples along each side of an outside surface
 
 struct DaylightGeometryCache;  // calc/daylight_cache.h
 struct FormFactorCache;        // calc/daylight_cache.h
 
 // Sun patch of one direct window on a work surface, as the plot file gives it.
 struct SunPatch {
-    float u[4] = {0, 0, 0, 0}, v[4] = {0, 0, 0, 0};  // patch points in work-surface plane coordinates
-    float angle = 0;                                  // degrees
+    float u[4] = {0, 0, 0, 0},
+          v[4] = {0, 0, 0, 0};  // patch points in work-surface plane coordinates
+    float angle = 0;            // degrees
     int flag[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  // sunlit grid points (row a, column b)
-    int corner[4] = {0, 0, 0, 0};                     // corner indices
+    int corner[4] = {0, 0, 0, 0};                        // corner indices
 };
 
 // Geometry of one surface (SURF_GEOM(e, s)): the quadrilateral with corners
 // (0, 0), (X1, 0), (X2, Y), (X3, Y) in its own (u, v) frame.
 struct SurfGeom {
-    float X0 = 0, Y0 = 0, Z0 = 0;      // origin, the first corner
+    float X0 = 0, Y0 = 0, Z0 = 0;  // origin, the first corner
     float X1 = 0, X2 = 0, X3 = 0, Y = 0;
-    float BETAX = 0, PSIX = 0;         // polar angle and azimuth of u (radians)
-    float BETAY = 0, PSIY = 0;         // the same of v
-    Vec3 U, V, W;                      // unit axes, W = U x V the normal (GEOMETRY)
+    float BETAX = 0, PSIX = 0;  // polar angle and azimuth of u (radians)
+    float BETAY = 0, PSIY = 0;  // the same of v
+    Vec3 U, V, W;               // unit axes, W = U x V the normal (GEOMETRY)
 
     Vec3 Origin() const { return Vec3{X0, Y0, Z0}; }
-    void SetOrigin(const Vec3& o) { X0 = o.x; Y0 = o.y; Z0 = o.z; }
+    void SetOrigin(const Vec3& o) {
+        X0 = o.x;
+        Y0 = o.y;
+        Z0 = o.z;
+    }
 
     // A rectangle width x height from corner o along the unit axes u and v,
     // with the normal w (u x v when not given).
@@ -79,7 +84,8 @@ struct SurfGeom {
         g.W = w;
         return g;
     }
-    static SurfGeom Rectangle(const Vec3& o, float width, float height, const Vec3& u, const Vec3& v) {
+    static SurfGeom Rectangle(const Vec3& o, float width, float height, const Vec3& u,
+                              const Vec3& v) {
         return Rectangle(o, width, height, u, v, Cross(u, v));
     }
 };
@@ -87,24 +93,24 @@ struct SurfGeom {
 // Values of one reading of the model file and of the geometry built from it.
 struct ModelTables {
     // --- control line and names (READIN) ---
-    int MODEL_TYPE = 1;                // 1 rectangular room, else general model
+    int MODEL_TYPE = 1;  // 1 rectangular room, else general model
     int WEATHER_MODE = 1;
     int ITERATIONS = 0;
     int REPORT_FLAG = 0;
     int PLOT_FLAG = 0;
     bool RADIANCE_EXPORT = false;
-    std::string title;                 // 30 characters
-    std::string report_name;           // 80 characters
-    std::string plot_name;             // 80 characters (LINKPLOTNAME in energy-link runs)
-    std::string rad_scene;             // Radiance scene file, 80
-    std::string rad_name;              // luminance file name, 20
-    std::string rad_data_path;         // luminance data path, 80
-    TextUnit REPORT;                   // unit 8, open when REPORT_FLAG > 0
-    TextUnit PLOT;                     // unit 9, opened by the plot-file writer
-    std::string INPUTPLT;              // transform-only output, written whole by GEOMETRY
+    std::string title;          // 30 characters
+    std::string report_name;    // 80 characters
+    std::string plot_name;      // 80 characters (LINKPLOTNAME in energy-link runs)
+    std::string rad_scene;      // Radiance scene file, 80
+    std::string rad_name;       // luminance file name, 20
+    std::string rad_data_path;  // luminance data path, 80
+    TextUnit REPORT;            // unit 8, open when REPORT_FLAG > 0
+    TextUnit PLOT;              // unit 9, opened by the plot-file writer
+    std::string INPUTPLT;       // transform-only output, written whole by GEOMETRY
 
     // --- counts ---
-    float ORIENTATION = 0;             // degrees, as read (both model types)
+    float ORIENTATION = 0;  // degrees, as read (both model types)
     // Angle (degrees) by which the daylight-availability module turns the sun
     // azimuth into the room's frame: ORIENTATION for a general model, 0 for a
     // rectangular room (whose surfaces are built already turned). The sun
@@ -117,15 +123,15 @@ struct ModelTables {
 
     // --- surfaces, indexed (enclosure 1..4, surface 1..100) ---
     Table2<SurfGeom> SURF_GEOM{kMaxEnclosures, kMaxSurfaces};
-    Table2<float> SURF_REFL{kMaxEnclosures, kMaxSurfaces};   // 1.0 for work surfaces
-    Table2<float> SURF_AREA{kMaxEnclosures, kMaxSurfaces};   // outside surfaces (GEOMETRY)
-    Table2<float> OUT_LUM{kMaxEnclosures, kMaxSurfaces};     // outside and overhang luminances
+    Table2<float> SURF_REFL{kMaxEnclosures, kMaxSurfaces};  // 1.0 for work surfaces
+    Table2<float> SURF_AREA{kMaxEnclosures, kMaxSurfaces};  // outside surfaces (GEOMETRY)
+    Table2<float> OUT_LUM{kMaxEnclosures, kMaxSurfaces};    // outside and overhang luminances
     Table1<int> ENCL_COUNT{kMaxEnclosures};  // surfaces of outside enclosure e (1: N_INDOOR)
 
     // --- room surface grids and nodes (surface 1..100, node 1..400) ---
-    Table1<int> GRID_N1{kMaxSurfaces};       // nodes along u
-    Table1<int> GRID_N2{kMaxSurfaces};       // nodes along v
-    Table1<int> N_NODES{kMaxSurfaces};       // nodes kept (GEOMETRY)
+    Table1<int> GRID_N1{kMaxSurfaces};  // nodes along u
+    Table1<int> GRID_N2{kMaxSurfaces};  // nodes along v
+    Table1<int> N_NODES{kMaxSurfaces};  // nodes kept (GEOMETRY)
     Table2<Vec3> NODE_XYZ{kMaxSurfaces, kMaxNodes};
     Table2<float> NODE_AREA{kMaxSurfaces, kMaxNodes};
     Table2<int16_t> NODE_ROW{kMaxSurfaces, kMaxNodes};  // grid row of the node (1 = top)
@@ -142,30 +148,32 @@ struct ModelTables {
     Table2<int> CUTOUT_WIN{kMaxSurfaces, kMaxSurfaces};
 
     // --- windows (1..20) ---
-    Table1<int> WIN_TYPE{kMaxWindows};       // rectangular room: glazing type code 1..3
-    Table1<int> WIN_SURR{kMaxWindows};       // surrounding number as read (rect. room: 1 front wall, 0 ceiling)
-    Table1<int> WIN_ENCL{kMaxWindows};       // enclosure the window looks into, 0 none
+    Table1<int> WIN_TYPE{kMaxWindows};  // rectangular room: glazing type code 1..3
+    Table1<int> WIN_SURR{
+        kMaxWindows};  // surrounding number as read (rect. room: 1 front wall, 0 ceiling)
+    Table1<int> WIN_ENCL{kMaxWindows};  // enclosure the window looks into, 0 none
     Table1<float> WIN_MAINT{kMaxWindows};
     Table1<float> WIN_TAU{kMaxWindows};
     Table1<float> WIN_THICK{kMaxWindows};
-    Table1<float> WIN_CLEAR{kMaxWindows};    // clear fraction for direct sun
-    Table1<int> OH_TYPE{kMaxWindows};        // 0 none, 1..6
+    Table1<float> WIN_CLEAR{kMaxWindows};  // clear fraction for direct sun
+    Table1<int> OH_TYPE{kMaxWindows};      // 0 none, 1..6
     Table1<float> OH_WIDTH{kMaxWindows};
     Table1<float> OH_DIST{kMaxWindows};
     Table1<float> OH_REFL{kMaxWindows};
-    Table1<int> OH_KIND{kMaxWindows};        // 0 opaque, 1 semi-transparent, 2 translucent
+    Table1<int> OH_KIND{kMaxWindows};  // 0 opaque, 1 semi-transparent, 2 translucent
     Table1<float> OH_TAU{kMaxWindows};
-    Table1<int> OH_FIRST{kMaxWindows + 1};   // first overhang surface of w in OH_ENCL (GEOMETRY)
-    int N_OH = 0;                            // overhang surfaces (GEOMETRY)
-    int OH_ENCL = 2;                         // N_ENCLOSURES + 2 (GEOMETRY)
-    Table1<int> WIN_SUNLIT{kMaxWindows};     // the sun reaches w this step (AVAIL)
+    Table1<int> OH_FIRST{kMaxWindows + 1};  // first overhang surface of w in OH_ENCL (GEOMETRY)
+    int N_OH = 0;                           // overhang surfaces (GEOMETRY)
+    int OH_ENCL = 2;                        // N_ENCLOSURES + 2 (GEOMETRY)
+    Table1<int> WIN_SUNLIT{kMaxWindows};    // the sun reaches w this step (AVAIL)
 
     // --- visibility (enclosure 1..3, surface, surface) ---
     // N_OBST(e, s, t): -1 never visible, 0 visible, n > 0 obstructed by n
     // listed surfaces. For e = 1 the list is OBST_LIST(s, t); for outside
     // enclosures only its first entry, OBST_OUT_LIST(e, s, t).
     Table3<int16_t> N_OBST{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces};
-    Table2<std::vector<int16_t>> OBST_LIST{kMaxSurfaces, kMaxSurfaces};  // entries in order, [0] is entry 1
+    Table2<std::vector<int16_t>> OBST_LIST{kMaxSurfaces,
+                                           kMaxSurfaces};  // entries in order, [0] is entry 1
     Table3<int16_t> OBST_OUT_LIST{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces};
     // Room surface s and surface t of outside enclosure e. For e = 1 (windows
     // looking into the room) N_OBST_ENC(1, s, t) = N_OBST(1, s, t) and
@@ -175,19 +183,19 @@ struct ModelTables {
 
     // --- rectangular room as read (for the report echo) ---
     float ROOM_W = 0, ROOM_D = 0, ROOM_H = 0, ROOM_ELEV = 0;
-    int WINDOW_WALL = 1;                     // 1 front wall, 2 ceiling
+    int WINDOW_WALL = 1;  // 1 front wall, 2 ceiling
     int LUM_FLAG = 0;
     Table1<float> WIN_WIDTH{kMaxWindows};
     Table1<float> WIN_HEIGHT{kMaxWindows};
-    Table1<float> WIN_OFFSET{kMaxWindows};   // centre offset right of the wall centre
-    Table1<float> WIN_CENTRE{kMaxWindows};   // centre height (ceiling: distance from the front wall)
+    Table1<float> WIN_OFFSET{kMaxWindows};  // centre offset right of the wall centre
+    Table1<float> WIN_CENTRE{kMaxWindows};  // centre height (ceiling: distance from the front wall)
     // The six faces in line order (front, left, rear, right, ceiling, floor)
     // and the work plane (7).
     Table1<int> FACE_N1{7};
     Table1<int> FACE_N2{7};
     Table1<float> FACE_REFL{7};
     float WORK_ELEV = 0;
-    int OBST_FLAG = -1;                      // -1 no ground, 0 ground, 1 ground and obstruction
+    int OBST_FLAG = -1;  // -1 no ground, 0 ground, 1 ground and obstruction
     float OBS_HEIGHT = 0, OBS_WIDTH = 0, OBS_OFFSET = 0, OBS_DIST = 0, OBS_REFL = 0;
     float BLD_HEIGHT = 0, BLD_WIDTH = 0, BLD_OFFSET = 0, BLD_REFL = 0;
 
@@ -198,7 +206,7 @@ struct ModelTables {
     Table1<int> GROUP_NX{kMaxLumGroups};
     Table1<int> GROUP_NY{kMaxLumGroups};
     Table1<float> GROUP_FACTOR{kMaxLumGroups};
-    Table2<float> GROUP_BETA{kMaxLumGroups, 2};   // radians after reading
+    Table2<float> GROUP_BETA{kMaxLumGroups, 2};  // radians after reading
     Table2<float> GROUP_PSI{kMaxLumGroups, 2};
     Table1<float> GROUP_OFFSET{kMaxLumGroups};
     Table1<Mat3> GROUP_AXES{kMaxLumGroups};
@@ -211,20 +219,21 @@ struct ModelTables {
     Table1<int> LUM_NY{kMaxLumGroups};
     Table1<Mat3> LUM_AXES{kMaxLumGroups};
     Table1<PhotometricTable> IES{kMaxLumGroups};  // candela table of group g
-    int ELEC_DONE = 0;  // ELEC_NODE computed for this reading (ELECTRIC; it does not change between steps)
+    int ELEC_DONE =
+        0;  // ELEC_NODE computed for this reading (ELECTRIC; it does not change between steps)
     // Union of the obstruction lists of room surface s (GEOMETRY); a union
     // holds distinct room surfaces, so it never needs more than 100 entries.
     Table2<int> GROUP_OBST_COUNT{kMaxSurfaces, kMaxLumGroups};
     Table3<int16_t> GROUP_OBST_LIST{kMaxSurfaces, kMaxLumGroups, kMaxSurfaces};
 
     // --- sky data (READIN) ---
-    int SKY_MODEL = 1;                 // 1 overcast, 2 clear with sun, 3 uniform, 4 clear without sun
+    int SKY_MODEL = 1;  // 1 overcast, 2 clear with sun, 3 uniform, 4 clear without sun
     float GROUND_REFL = 0;
     float DIR_INSOL = 0, DIR_EFFIC = 0, DIF_INSOL = 0, DIF_EFFIC = 0;  // weather mode 1
-    float LATITUDE = 0, LONGITUDE = 0; // degrees, positive west for the longitude
-    int SITE_TIME_ZONE = 0;            // hours, positive west
-    float STATION_ALT = 0;             // metres
-    std::string site_name;             // 80 characters
+    float LATITUDE = 0, LONGITUDE = 0;  // degrees, positive west for the longitude
+    int SITE_TIME_ZONE = 0;             // hours, positive west
+    float STATION_ALT = 0;              // metres
+    std::string site_name;              // 80 characters
     int FIRST_MONTH = 1, LAST_MONTH = 1, MONTH_STEP = 1, LOOP_DAY = 1;
     float FIRST_HOUR = 0, LAST_HOUR = 0, HOUR_STEP = 0;
     int N_STEPS = 1;
@@ -236,10 +245,10 @@ struct ModelTables {
     int CUR_STEP = 1;
     float HOUR_OF_STEP = 0;
     int SUN_UP = 0;
-    float SUN_ALT = 0, SUN_AZI = 0;    // degrees (azimuth before the turn into the room's frame)
+    float SUN_ALT = 0, SUN_AZI = 0;  // degrees (azimuth before the turn into the room's frame)
     float SUN_ALT_R = 0, SUN_AZI_R = 0;
     float SUN_ZENITH = 0;
-    Vec3 SUN_DIR;                      // towards the sun, room frame
+    Vec3 SUN_DIR;  // towards the sun, room frame
     float SKY_RATIO = 0, CLEAR_NORM = 0, OVC_C0 = 1, OVC_C1 = 0;
     float ZENITH_LUM = 0, GROUND_RATIO = 0;
     float E_SKY_H = 0, E_SUN_H = 0, E_SUN_N = 0;
@@ -269,7 +278,7 @@ struct ModelState : ModelTables {
     // --- run state (CALCMAIN) ---
     int TRANSFORM = 0;
     int QUIET = 0;
-    std::string input_name;            // model file named on the command line (80 characters)
+    std::string input_name;  // model file named on the command line (80 characters)
     int LINK_RUN = 0;
     int PASS_NUMBER = 0;
     TextScreen screen;

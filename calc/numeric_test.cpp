@@ -134,7 +134,7 @@ TEST(LinSolve, RowSwapsGiveInverseSolutionAndDeterminant) {
 
 TEST(LinSolve, NegativeDeterminantAfterOneExchange) {
     Table2<float> a = Matrix(2, 2, {1, 3, 2, 1});  // det = -5
-    Table2<float> b = Matrix(2, 1, {5, 5});       // x = (2, 1)
+    Table2<float> b = Matrix(2, 1, {5, 5});        // x = (2, 1)
     float det = 0;
     LINSOLVE(a, 2, b, 1, det);
     EXPECT_NEAR(det, -5.0f, 1e-5);

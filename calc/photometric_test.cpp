@@ -57,8 +57,8 @@ TEST(Photometric, NoTitleLineKeepsTitleAndReadsFromLineOne) {
     PhotometricTable t;
     t.title = "previous";
     PhotometricError err;
-    ASSERT_TRUE(ParsePhotometricText("1 1000 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n500 0\n",
-                                     "x.ies", 1.0f, t, err))
+    ASSERT_TRUE(ParsePhotometricText("1 1000 1 2 1 1 2 0 0 0\n1 1 30\n0 90\n0\n500 0\n", "x.ies",
+                                     1.0f, t, err))
         << err.message;
     EXPECT_EQ(t.title, "previous");
     EXPECT_EQ(t.vang, (std::vector<float>{0, 90}));
@@ -95,7 +95,8 @@ TEST(Photometric, TiltIncludeBlockIsSkipped) {
 TEST(Photometric, HalfTurnLimits) {
     // 0 to 180 in 19 steps: m = 2, 38 columns, accepted; 26 angles refused.
     auto file = [](int n) {
-        std::string s = "t\nTILT=NONE\n1 1000 1 2 " + std::to_string(n) + " 1 2 0 0 0\n1 1 30\n0 90\n";
+        std::string s =
+            "t\nTILT=NONE\n1 1000 1 2 " + std::to_string(n) + " 1 2 0 0 0\n1 1 30\n0 90\n";
         for (int j = 0; j < n; ++j) s += std::to_string(180.0 * j / (n - 1)) + " ";
         s += "\n";
         for (int j = 0; j < n; ++j) s += "10 5\n";
@@ -152,7 +153,7 @@ TEST(Photometric, IntensityInterpolatesAndClamps) {
     struct Case {
         float theta, phi, expect;
     } cases[] = {
-        {0, 0, 100},  {45, 0, 80},  {22.5f, 0, 90},  {0, 22.5f, 105},
+        {0, 0, 100},  {45, 0, 80},   {22.5f, 0, 90}, {0, 22.5f, 105},
         {45, 45, 90}, {0, 135, 110}, {0, 180, 100},  {22.5f, 22.5f, 95},
         {-5, 0, 100}, {90, 0, 10},   {95, 0, 0},     {120, 45, 0},
     };
@@ -175,8 +176,7 @@ TEST(Photometric, ReportOfQuadrantData) {
     title.resize(86, ' ');
     const std::string az1 = "      AZ    0.0     45.0     90.0    135.0  ";
     const std::string az2 = "      AZ  180.0    225.0    270.0    315.0  ";
-    std::string expect = "\r\n\r\n" + title + "\r\n" +
-                         "\r\n\r\n" + az1 + "\r\n\r\n\r\n" +
+    std::string expect = "\r\n\r\n" + title + "\r\n" + "\r\n\r\n" + az1 + "\r\n\r\n\r\n" +
                          "    0.    100.0    110.0    120.0    110.0  \r\n"
                          "   45.     80.0     90.0    100.0     90.0  \r\n"
                          "   90.     10.0     20.0     30.0     20.0  \r\n" +

@@ -42,13 +42,13 @@ void WriteHeader(ModelState& m) {
     out.Write(FormatLines("\"skytype= \" I2", {m.SKY_MODEL}));
     out.Write(FormatLines("\"weathertype= \" I2", {m.WEATHER_MODE}));
     if (m.WEATHER_MODE == 2) {
-        out.Write(FormatLines("\"time= \" 7I4",
-                              {m.FIRST_MONTH, m.LAST_MONTH, m.MONTH_STEP, m.LOOP_DAY,
-                               std::trunc(m.FIRST_HOUR), std::trunc(m.LAST_HOUR),
-                               std::trunc(m.HOUR_STEP)}));
+        out.Write(FormatLines(
+            "\"time= \" 7I4",
+            {m.FIRST_MONTH, m.LAST_MONTH, m.MONTH_STEP, m.LOOP_DAY, std::trunc(m.FIRST_HOUR),
+             std::trunc(m.LAST_HOUR), std::trunc(m.HOUR_STEP)}));
     }
-    out.Write(FormatLines("\"parameter= \" 4I4", {m.N_WINDOWS, m.N_DIRECT_WINDOWS, m.N_LUM_GROUPS,
-                                                  m.N_WORK_SURFACES}));
+    out.Write(FormatLines("\"parameter= \" 4I4",
+                          {m.N_WINDOWS, m.N_DIRECT_WINDOWS, m.N_LUM_GROUPS, m.N_WORK_SURFACES}));
     out.Write(FormatLines("\"work_surfaces:\"", {}));
     for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
         const SurfGeom& g = m.SURF_GEOM(1, s);
@@ -180,8 +180,8 @@ void PLOTOUT(ModelState& m) {
     if (!m.PLOT.IsOpen()) m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
     TextUnit& out = m.PLOT;
     if (m.WEATHER_MODE == 2) {
-        const int hour = static_cast<int>(
-            static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP + m.FIRST_HOUR + 0.5f);
+        const int hour = static_cast<int>(static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP +
+                                          m.FIRST_HOUR + 0.5f);
         out.Write(FormatLines("\"hour= \" 3I4", {hour, m.LOOP_DAY, m.CUR_MONTH}));
     }
     out.Write(FormatLines("\"exterior= \" 2F10.4", {m.E_SUN_H * k, m.E_SKY_H * k}));

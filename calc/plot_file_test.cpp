@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "calc/model_state.h"
 #include "calc/modules.h"
@@ -63,30 +63,32 @@ TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
     const std::string pad80 = "room.in" + std::string(73, ' ');
     EXPECT_EQ(ReadAll(dir + "/room.plt"),
               "[KELVORANT_QXA_2.0_PLOT]\r\n"
-              "input= " + pad80 + "\r\n"
-              "type=  2\r\n"
-              "skytype=  1\r\n"
-              "weathertype=  3\r\n"
-              "parameter=    1   1   0   1\r\n"
-              "work_surfaces:\r\n"
-              "   -2.0000    1.0000    0.0000\r\n"
-              "   -2.0000   -1.0000    0.0000\r\n"
-              "    0.0000   -1.0000    0.0000\r\n"
-              "    0.0000    1.0000    0.0000\r\n"
-              "    2.0000    0.0000    2.0000    2.0000\r\n"
-              "    orientation=   -90.0000\r\n"
-              "    nodes=    2   1\r\n"
-              "windows:\r\n"
-              "    0.0000    0.5000    1.0000\r\n"
-              "    0.0000   -0.5000    1.0000\r\n"
-              "    0.0000   -0.5000    2.0000\r\n"
-              "    0.0000    0.5000    2.0000\r\n"
-              "    1.0000    0.0000    1.0000    1.0000\r\n"
-              "window_projection:\r\n"
-              "    0.5000    2.0000    1.5000    2.0000\r\n"
-              "exterior=     0.0000   10.7639\r\n"
-              "daylight:\r\n"
-              "    1.0764    0.5382\r\n");
+              "input= " +
+                  pad80 +
+                  "\r\n"
+                  "type=  2\r\n"
+                  "skytype=  1\r\n"
+                  "weathertype=  3\r\n"
+                  "parameter=    1   1   0   1\r\n"
+                  "work_surfaces:\r\n"
+                  "   -2.0000    1.0000    0.0000\r\n"
+                  "   -2.0000   -1.0000    0.0000\r\n"
+                  "    0.0000   -1.0000    0.0000\r\n"
+                  "    0.0000    1.0000    0.0000\r\n"
+                  "    2.0000    0.0000    2.0000    2.0000\r\n"
+                  "    orientation=   -90.0000\r\n"
+                  "    nodes=    2   1\r\n"
+                  "windows:\r\n"
+                  "    0.0000    0.5000    1.0000\r\n"
+                  "    0.0000   -0.5000    1.0000\r\n"
+                  "    0.0000   -0.5000    2.0000\r\n"
+                  "    0.0000    0.5000    2.0000\r\n"
+                  "    1.0000    0.0000    1.0000    1.0000\r\n"
+                  "window_projection:\r\n"
+                  "    0.5000    2.0000    1.5000    2.0000\r\n"
+                  "exterior=     0.0000   10.7639\r\n"
+                  "daylight:\r\n"
+                  "    1.0764    0.5382\r\n");
     // Weather modes 1 and 3 write the header again at every call.
     PLOTOUT(m);
     EXPECT_EQ(ReadAll(dir + "/room.plt").find("[KELVORANT_QXA_2.0_PLOT]", 1), std::string::npos);
@@ -163,7 +165,8 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     // surface's plane coordinates u = 1 - y, v = x + 2. The sun comes in
     // along v, so the angle is -atan(1 / 1e-8) = -90.
     EXPECT_EQ(lines[h + 8],
-              "     0.500     1.000     0.500     0.000     1.500     0.000     1.500     1.000   -90.000");
+              "     0.500     1.000     0.500     0.000     1.500     0.000     1.500     1.000   "
+              "-90.000");
     // Without an outside enclosure a grid point is sunlit when it reaches the
     // outer plane; the points traced to the window's top edge pass just above
     // the outer plane, which lies outside the glass. First corner 1 gives the
@@ -180,7 +183,6 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     EXPECT_EQ(lines[h2 + 9], lines[h + 9]);
     EXPECT_EQ(static_cast<int>(lines.size()), h2 + 10);
 }
-
 
 TEST(PlotFile, SunPatchEdgeCases) {
     {

@@ -111,16 +111,14 @@ TEST(RadianceExport, OneDimensionalGrids) {
     m->NODE_COL(1, 2) = 1;
     RadianceExport ex = BuildRadianceExport(*m);
     EXPECT_NE(ex.scene.find("4 lum2rad wall1.LUM kelvomap.cal v\r\n"), std::string::npos);
-    EXPECT_EQ(ex.data_files[0].second.substr(0, 4 + 31),
-              " 1\r\n   0.7500E+00  0.2500E+00   2\r\n");
+    EXPECT_EQ(ex.data_files[0].second.substr(0, 4 + 31), " 1\r\n   0.7500E+00  0.2500E+00   2\r\n");
     m->GRID_N1(1) = 2;
     m->GRID_N2(1) = 1;
     m->NODE_ROW(1, 2) = 1;
     m->NODE_COL(1, 2) = 2;
     ex = BuildRadianceExport(*m);
     EXPECT_NE(ex.scene.find("4 lum2rad wall1.LUM kelvomap.cal u\r\n"), std::string::npos);
-    EXPECT_EQ(ex.data_files[0].second.substr(0, 4 + 31),
-              " 1\r\n   0.2500E+00  0.7500E+00   2\r\n");
+    EXPECT_EQ(ex.data_files[0].second.substr(0, 4 + 31), " 1\r\n   0.2500E+00  0.7500E+00   2\r\n");
 }
 
 TEST(RadianceExport, UnwritableFilesEndTheRun) {

@@ -42,7 +42,8 @@ bool OutsideUnit(float v) { return !(v >= 0.0f && v <= 1.0f); }
 // Grid check of a room surface: more nodes than the tables hold, or a count
 // below 1 (an empty grid would leave the surface without nodes to divide by).
 void CheckGrid(int n1, int n2, int surface) {
-    if (NODECHECK(n1, n2)) FailValidation("Number of Nodes Exceeds Maximum for Indoor Surface", surface);
+    if (NODECHECK(n1, n2))
+        FailValidation("Number of Nodes Exceeds Maximum for Indoor Surface", surface);
     if (n1 < 1 || n2 < 1) FailValidation("Illegal Number of Nodes for Indoor Surface ", surface);
 }
 
@@ -109,9 +110,9 @@ void SetDerivedCounts(ModelState& m) {
 
 void WriteCountRecord(ModelState& m) {
     if (!m.TRANSFORM) return;
-    m.INPUTPLT += FormatLines("8I4", {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS,
-                                      m.N_PLAIN_WALLS, m.N_CUTOUT_WALLS, m.N_WORK_SURFACES,
-                                      m.N_LUM_GROUPS, m.N_ENCLOSURES});
+    m.INPUTPLT += FormatLines(
+        "8I4", {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
+                m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES});
 }
 
 // ---------------------------------------------------------------------------
@@ -177,7 +178,8 @@ void ExpandRectRoom(ModelState& m) {
     const int front = m.WINDOW_WALL == 1 ? N + 6 : N + 4;
     const int ceiling = m.WINDOW_WALL == 1 ? N + 4 : N + 6;
     SetSurf(m.SURF_GEOM(1, front), -sn * W / 2, cs * W / 2, E, W, H, hp, th - hp, 0, 0);
-    SetSurf(m.SURF_GEOM(1, N + 1), -cs * D - sn * W / 2, cs * W / 2 - sn * D, E, D, H, hp, th, 0, 0);
+    SetSurf(m.SURF_GEOM(1, N + 1), -cs * D - sn * W / 2, cs * W / 2 - sn * D, E, D, H, hp, th, 0,
+            0);
     SetSurf(m.SURF_GEOM(1, N + 2), sn * W / 2 - cs * D, -sn * D - cs * W / 2, E, W, H, hp, th + hp,
             0, 0);
     SetSurf(m.SURF_GEOM(1, N + 3), sn * W / 2, -cs * W / 2, E, D, H, hp, th + pi, 0, 0);
@@ -200,16 +202,16 @@ void ExpandRectRoom(ModelState& m) {
         const float Hb = m.BLD_HEIGHT, Wb = m.BLD_WIDTH, Ob = m.BLD_OFFSET;
         const float Ho = m.OBS_HEIGHT, Wo = m.OBS_WIDTH, Oo = m.OBS_OFFSET, Do = m.OBS_DIST;
         m.ENCL_COUNT(2) = m.OBST_FLAG + 2;
-        SetSurf(m.SURF_GEOM(2, 1), sn * (Wb / 2 + Ob), -cs * (Wb / 2 + Ob), 0, Wb, Hb, hp, th + hp, 0,
-                0);
+        SetSurf(m.SURF_GEOM(2, 1), sn * (Wb / 2 + Ob), -cs * (Wb / 2 + Ob), 0, Wb, Hb, hp, th + hp,
+                0, 0);
         m.SURF_REFL(2, 1) = m.BLD_REFL;
         if (m.OBST_FLAG >= 0) {
-            SetSurf(m.SURF_GEOM(2, 2), -sn * (0.75f * Wb - Ob), cs * (0.75f * Wb - Ob), 0, 1.5f * Wb,
-                    m.OBST_FLAG == 1 ? Do : Wb, hp, th - hp, hp, th);
+            SetSurf(m.SURF_GEOM(2, 2), -sn * (0.75f * Wb - Ob), cs * (0.75f * Wb - Ob), 0,
+                    1.5f * Wb, m.OBST_FLAG == 1 ? Do : Wb, hp, th - hp, hp, th);
         }
         if (m.OBST_FLAG == 1) {
-            SetSurf(m.SURF_GEOM(2, 3), cs * Do - sn * (Wo / 2 - Oo), sn * Do + cs * (Wo / 2 - Oo), 0,
-                    Wo, Ho, hp, th - hp, 0, 0);
+            SetSurf(m.SURF_GEOM(2, 3), cs * Do - sn * (Wo / 2 - Oo), sn * Do + cs * (Wo / 2 - Oo),
+                    0, Wo, Ho, hp, th - hp, 0, 0);
             m.SURF_REFL(2, 3) = m.OBS_REFL;
         }
     }
@@ -296,12 +298,14 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
             FailValidation("Illegal Window Size for Window ", i);
         }
         CheckGrid(m.GRID_N1(i), m.GRID_N2(i), i);
-        if (OutsideUnit(m.SURF_REFL(1, i))) FailValidation("Illegal Reflectance for Indoor Surface ", i);
+        if (OutsideUnit(m.SURF_REFL(1, i)))
+            FailValidation("Illegal Reflectance for Indoor Surface ", i);
         in.ReadOrFail(m.WIN_TYPE(i), m.WIN_MAINT(i), m.WIN_TAU(i), m.WIN_THICK(i), m.OH_TYPE(i));
         const int type = m.WIN_TYPE(i);
         if (type < 1 || type > 3) FailValidation("Illegal Enclosure for Window ", i);
         if (OutsideUnit(m.WIN_TAU(i))) FailValidation("Illegal Transmittance for Window ", i);
-        if (OutsideUnit(m.WIN_MAINT(i))) FailValidation("Illegal Maintenance Factor for Window ", i);
+        if (OutsideUnit(m.WIN_MAINT(i)))
+            FailValidation("Illegal Maintenance Factor for Window ", i);
         if (type == 1) ++m.N_CLEAR_WINDOWS;
         if (type == 2) ++m.N_CURTAIN_WINDOWS;
         if (type == 3) ++m.N_DIFFUSE_WINDOWS;
@@ -311,8 +315,10 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (m.OH_TYPE(i) != 0) {
             in.ReadOrFail(m.OH_WIDTH(i), m.OH_DIST(i), m.OH_REFL(i), m.OH_KIND(i), m.OH_TAU(i));
             if (m.OH_KIND(i) == 0) m.OH_TAU(i) = 0.0f;
-            if (OutsideUnit(m.OH_REFL(i))) FailValidation("Illegal Overhang Reflectance for Window ", i);
-            if (OutsideUnit(m.OH_TAU(i))) FailValidation("Illegal Overhang Transmittance for Window ", i);
+            if (OutsideUnit(m.OH_REFL(i)))
+                FailValidation("Illegal Overhang Reflectance for Window ", i);
+            if (OutsideUnit(m.OH_TAU(i)))
+                FailValidation("Illegal Overhang Transmittance for Window ", i);
         }
         if (type == 2) in.ReadOrFail(m.WIN_CLEAR(i));
         if (type == 3) m.WIN_CLEAR(i) = 0.0f;
@@ -330,13 +336,14 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
 
     // Faces in line order: front, left, rear, right, ceiling, floor.
-    const int numbers[7] = {0,     wall == 1 ? N + 6 : N + 4, N + 1, N + 2, N + 3,
-                            wall == 1 ? N + 4 : N + 6, N + 5};
+    const int numbers[7] = {0,     wall == 1 ? N + 6 : N + 4, N + 1, N + 2,
+                            N + 3, wall == 1 ? N + 4 : N + 6, N + 5};
     for (int p = 1; p <= 6; ++p) {
         in.ReadOrFail(m.FACE_N1(p), m.FACE_N2(p), m.FACE_REFL(p));
         const int s = numbers[p];
         CheckGrid(m.FACE_N1(p), m.FACE_N2(p), s);
-        if (OutsideUnit(m.FACE_REFL(p))) FailValidation("Illegal Reflectance for Indoor Surface ", p);
+        if (OutsideUnit(m.FACE_REFL(p)))
+            FailValidation("Illegal Reflectance for Indoor Surface ", p);
         m.GRID_N1(s) = m.FACE_N1(p);
         m.GRID_N2(s) = m.FACE_N2(p);
         m.SURF_REFL(1, s) = m.FACE_REFL(p);
@@ -398,8 +405,8 @@ void ReadSurfaceLine(ModelState& m, ListReader& in, int e, int s, bool with_refl
     int number = 0;
     in.Begin();
     in.NextOrFail(number);
-    for (float* v : {&g.X0, &g.Y0, &g.Z0, &g.X1, &g.X2, &g.X3, &g.Y, &g.BETAX, &g.PSIX, &g.BETAY,
-                     &g.PSIY}) {
+    for (float* v :
+         {&g.X0, &g.Y0, &g.Z0, &g.X1, &g.X2, &g.X3, &g.Y, &g.BETAX, &g.PSIX, &g.BETAY, &g.PSIY}) {
         in.NextOrFail(*v);
     }
     if (with_refl) in.NextOrFail(m.SURF_REFL(e, s));
@@ -434,19 +441,23 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES}) {
         if (c < 0) FailValidation("Negative Count of Surfaces");
     }
-    if (m.N_WORK_SURFACES > kMaxWorkSurfaces) FailValidation("Number of Work Surfaces Exceeds Maximum");
-    if (m.N_ENCLOSURES > kMaxOutsideEnclosures) FailValidation("Number of Enclosures Exceeds Maximum");
+    if (m.N_WORK_SURFACES > kMaxWorkSurfaces)
+        FailValidation("Number of Work Surfaces Exceeds Maximum");
+    if (m.N_ENCLOSURES > kMaxOutsideEnclosures)
+        FailValidation("Number of Enclosures Exceeds Maximum");
     if (m.N_WINDOWS > kMaxWindows) FailValidation("Number of Windows Exceeds Maximum");
     if (2 * m.N_WINDOWS + m.N_PLAIN_WALLS + m.N_CUTOUT_WALLS + m.N_WORK_SURFACES > kMaxSurfaces) {
         FailValidation("Number of Indoor Surfaces Exceeds Maximum");
     }
-    if (m.N_LUM_GROUPS > kMaxLumGroups) FailValidation("Number of Luminaire Groups Exceeds Maximum");
+    if (m.N_LUM_GROUPS > kMaxLumGroups)
+        FailValidation("Number of Luminaire Groups Exceeds Maximum");
     ECHOINPUT(m, EchoBlock::kGenCounts);
 
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         ReadSurfaceLine(m, in, 1, s, true, true);
         CheckGrid(m.GRID_N1(s), m.GRID_N2(s), s);
-        if (OutsideUnit(m.SURF_REFL(1, s))) FailValidation("Illegal Reflectance for Indoor Surface ", s);
+        if (OutsideUnit(m.SURF_REFL(1, s)))
+            FailValidation("Illegal Reflectance for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
 
         if (s > m.N_WINDOWS + m.N_PLAIN_WALLS) {
@@ -470,13 +481,15 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
         ReadRoomObstructions(m, in, s);
 
         if (s <= m.N_WINDOWS) {
-            in.ReadOrFail(m.WIN_SURR(s), m.WIN_MAINT(s), m.WIN_TAU(s), m.WIN_THICK(s), m.OH_TYPE(s));
+            in.ReadOrFail(m.WIN_SURR(s), m.WIN_MAINT(s), m.WIN_TAU(s), m.WIN_THICK(s),
+                          m.OH_TYPE(s));
             const int surr = m.WIN_SURR(s);
             if ((surr < 0 || surr > m.N_ENCLOSURES) && surr != 9) {
                 FailValidation("Illegal Enclosure for Window ", s);
             }
             if (OutsideUnit(m.WIN_TAU(s))) FailValidation("Illegal Transmittance for Window ", s);
-            if (OutsideUnit(m.WIN_MAINT(s))) FailValidation("Illegal Maintenance Factor for Window ", s);
+            if (OutsideUnit(m.WIN_MAINT(s)))
+                FailValidation("Illegal Maintenance Factor for Window ", s);
             if (m.OH_TYPE(s) != 0) {
                 in.ReadOrFail(m.OH_WIDTH(s), m.OH_DIST(s), m.OH_REFL(s), m.OH_KIND(s), m.OH_TAU(s));
                 if (m.OH_KIND(s) == 0) m.OH_TAU(s) = 0.0f;

@@ -17,60 +17,60 @@ namespace {
 
 // A rectangular room with one window, weather mode 3 (the side-lit room).
 const std::vector<std::string> kRect = {
-    "[QXA_VERSION_2.0]",       // 1
-    "side-lit",                // 2
+    "[QXA_VERSION_2.0]",         // 1
+    "side-lit",                  // 2
     "1 0 3 8 0 1 0 3 400 0.25",  // 3 control line
-    "side-lit.plt",            // 4
-    "5 5 2.7",                 // 5 room
-    "0 0",                     // 6 position
-    "1 1 0",                   // 7 counts
-    "2 1.5 0 1.6 16 12 0.05",  // 8 window
-    "1 1 0.9 0 0",             // 9 glazing
-    "20 11 0.5",               // 10 front wall
-    "20 11 0.5",               // 11 left
-    "20 11 0.5",               // 12 rear
-    "20 11 0.5",               // 13 right
-    "20 20 0.7",               // 14 ceiling
-    "20 20 0.3",               // 15 floor
-    "9 9 0.8",                 // 16 work plane
-    "-1",                      // 17 obstruction flag
-    "2.7 5 0 0.5",             // 18 building
-    "40 0 400 1 0.1",          // 19 sky (weather mode 3)
+    "side-lit.plt",              // 4
+    "5 5 2.7",                   // 5 room
+    "0 0",                       // 6 position
+    "1 1 0",                     // 7 counts
+    "2 1.5 0 1.6 16 12 0.05",    // 8 window
+    "1 1 0.9 0 0",               // 9 glazing
+    "20 11 0.5",                 // 10 front wall
+    "20 11 0.5",                 // 11 left
+    "20 11 0.5",                 // 12 rear
+    "20 11 0.5",                 // 13 right
+    "20 20 0.7",                 // 14 ceiling
+    "20 20 0.3",                 // 15 floor
+    "9 9 0.8",                   // 16 work plane
+    "-1",                        // 17 obstruction flag
+    "2.7 5 0 0.5",               // 18 building
+    "40 0 400 1 0.1",            // 19 sky (weather mode 3)
 };
 
 // A general model: one window, one plain wall, one wall with a cut-out, one
 // work surface, one outside enclosure with one surface; weather mode 2.
 const std::vector<std::string> kGeneral = {
-    "[QXA_VERSION_2.0]",                                 // 1
-    "general",                                           // 2
-    "2 0 2 8 0 1 0 3 400 0.25",                          // 3
-    "comprehensive line a",                              // 4
-    "comprehensive line b",                              // 5
-    "comprehensive line c",                              // 6
-    "general.plt",                                       // 7
-    "0",                                                 // 8 orientation
-    "1 0 0 1 1 1 0 1",                                   // 9 counts
-    "1 0 1 0.85 2 0 2 1.5 90 -90 0 0 0.05 4 3",          // 10 window
-    "-1 0 -1",                                           // 11 its obstruction record
-    "1 1 0.9 0 0",                                       // 12 window line
-    "2 -5 2.5 0 5 0 5 2.7 90 0 0 0 0.5 4 4",             // 13 plain wall
-    "0 -1 0",                                            // 14
-    "3 0 2.5 0 5 0 5 2.7 90 -90 0 0 0.5 5 4",            // 15 wall with cut-out
-    "1 1",                                               // 16 cut-out line
-    "-1 0 -1",                                           // 17
-    "4 -5 2.5 0.8 5 0 5 5 90 -90 90 0 4 4",              // 18 work surface
-    "0 0 0",                                             // 19
-    "1",                                                 // 20 enclosure count
-    "1 0 -2.5 0 5 0 5 8 90 90 0 0 0.4",                  // 21 outside surface
-    "-1",                                                // 22 its record
-    "0",                                                 // 23 exterior records, t = 1..4
-    "0",                                                 // 24
-    "0",                                                 // 25
-    "0",                                                 // 26
-    "Site",                                              // 27
-    "46.5 -6 -1 400 2 0.1",                              // 28
-    "1 12 3 15 8 17 1",                                  // 29 time loop
-    "2 0.1 2 0.1 2 0.1 2 0.1",                           // 30 months 1, 4, 7, 10
+    "[QXA_VERSION_2.0]",                         // 1
+    "general",                                   // 2
+    "2 0 2 8 0 1 0 3 400 0.25",                  // 3
+    "comprehensive line a",                      // 4
+    "comprehensive line b",                      // 5
+    "comprehensive line c",                      // 6
+    "general.plt",                               // 7
+    "0",                                         // 8 orientation
+    "1 0 0 1 1 1 0 1",                           // 9 counts
+    "1 0 1 0.85 2 0 2 1.5 90 -90 0 0 0.05 4 3",  // 10 window
+    "-1 0 -1",                                   // 11 its obstruction record
+    "1 1 0.9 0 0",                               // 12 window line
+    "2 -5 2.5 0 5 0 5 2.7 90 0 0 0 0.5 4 4",     // 13 plain wall
+    "0 -1 0",                                    // 14
+    "3 0 2.5 0 5 0 5 2.7 90 -90 0 0 0.5 5 4",    // 15 wall with cut-out
+    "1 1",                                       // 16 cut-out line
+    "-1 0 -1",                                   // 17
+    "4 -5 2.5 0.8 5 0 5 5 90 -90 90 0 4 4",      // 18 work surface
+    "0 0 0",                                     // 19
+    "1",                                         // 20 enclosure count
+    "1 0 -2.5 0 5 0 5 8 90 90 0 0 0.4",          // 21 outside surface
+    "-1",                                        // 22 its record
+    "0",                                         // 23 exterior records, t = 1..4
+    "0",                                         // 24
+    "0",                                         // 25
+    "0",                                         // 26
+    "Site",                                      // 27
+    "46.5 -6 -1 400 2 0.1",                      // 28
+    "1 12 3 15 8 17 1",                          // 29 time loop
+    "2 0.1 2 0.1 2 0.1 2 0.1",                   // 30 months 1, 4, 7, 10
 };
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -139,9 +139,11 @@ TEST(ReadIn, ValidationMessages) {
         {"window wall 3", R, 7, "1 3 0", "Illegal Window Wall"},
         {"window grid 21x20", R, 8, "2 1.5 0 1.6 21 20 0.05",
          "Number of Nodes Exceeds Maximum for Indoor Surface 1"},
-        {"window grid 0", R, 8, "2 1.5 0 1.6 0 12 0.05", "Illegal Number of Nodes for Indoor Surface  1"},
+        {"window grid 0", R, 8, "2 1.5 0 1.6 0 12 0.05",
+         "Illegal Number of Nodes for Indoor Surface  1"},
         {"window grid 20x20 passes", R, 8, "2 1.5 0 1.6 20 20 0.05", ""},
-        {"window reflectance", R, 8, "2 1.5 0 1.6 16 12 1.5", "Illegal Reflectance for Indoor Surface  1"},
+        {"window reflectance", R, 8, "2 1.5 0 1.6 16 12 1.5",
+         "Illegal Reflectance for Indoor Surface  1"},
         {"glazing type 4", R, 9, "4 1 0.9 0 0", "Illegal Enclosure for Window  1"},
         {"window tau", R, 9, "1 1 1.2 0 0", "Illegal Transmittance for Window  1"},
         {"maintenance", R, 9, "1 -0.1 0.9 0 0", "Illegal Maintenance Factor for Window  1"},
@@ -149,11 +151,13 @@ TEST(ReadIn, ValidationMessages) {
          "Illegal Overhang Reflectance for Window  1"},
         {"front wall grid (surface N+6)", R, 10, "21 20 0.5",
          "Number of Nodes Exceeds Maximum for Indoor Surface 7"},
-        {"left side reflectance (line 2)", R, 11, "20 11 1.1", "Illegal Reflectance for Indoor Surface  2"},
+        {"left side reflectance (line 2)", R, 11, "20 11 1.1",
+         "Illegal Reflectance for Indoor Surface  2"},
         {"work plane grid (surface N+7)", R, 16, "21 20 0.8",
          "Number of Nodes Exceeds Maximum for Indoor Surface 8"},
         {"obstruction flag 2", R, 17, "2", "Illegal Obstruction Flag"},
-        {"building reflectance", R, 18, "2.7 5 0 2", "Illegal Reflectance for Surface  1  in Enclosure  1"},
+        {"building reflectance", R, 18, "2.7 5 0 2",
+         "Illegal Reflectance for Surface  1  in Enclosure  1"},
         {"sky model 5", R, 19, "40 0 400 5 0.1", "Illegal Sky Model  5"},
         {"sun altitude 0", R, 19, "0 0 400 1 0.1", "Illegal Sun Altitude"},
         {"ground 1.01", R, 19, "40 0 400 1 1.01", "Illegal Ground Reflectance"},
@@ -166,20 +170,24 @@ TEST(ReadIn, ValidationMessages) {
         {"4 work surfaces", G, 9, "1 0 0 1 1 4 0 1", "Number of Work Surfaces Exceeds Maximum"},
         {"3 enclosures", G, 9, "1 0 0 1 1 1 0 3", "Number of Enclosures Exceeds Maximum"},
         {"21 windows", G, 9, "21 0 0 1 1 1 0 1", "Number of Windows Exceeds Maximum"},
-        {"40 windows: window limit first", G, 9, "40 0 0 1 1 1 0 1", "Number of Windows Exceeds Maximum"},
+        {"40 windows: window limit first", G, 9, "40 0 0 1 1 1 0 1",
+         "Number of Windows Exceeds Maximum"},
         {"surface sum 102", G, 9, "20 0 0 58 1 3 0 1", "Number of Indoor Surfaces Exceeds Maximum"},
         {"negative count", G, 9, "1 0 0 -1 1 1 0 1", "Negative Count of Surfaces"},
-        {"11 luminaire groups", G, 9, "1 0 0 1 1 1 11 1", "Number of Luminaire Groups Exceeds Maximum"},
+        {"11 luminaire groups", G, 9, "1 0 0 1 1 1 11 1",
+         "Number of Luminaire Groups Exceeds Maximum"},
         // Surfaces.
         {"grid 21x20", G, 10, "1 0 1 0.85 2 0 2 1.5 90 -90 0 0 0.05 21 20",
          "Number of Nodes Exceeds Maximum for Indoor Surface 1"},
         {"reflectance", G, 10, "1 0 1 0.85 2 0 2 1.5 90 -90 0 0 -0.1 4 3",
          "Illegal Reflectance for Indoor Surface  1"},
-        {"letter in obstruction record", G, 11, "-1 x -1", "Error reading obstruction data for surface 1"},
+        {"letter in obstruction record", G, 11, "-1 x -1",
+         "Error reading obstruction data for surface 1"},
         {"51 obstructions", G, 11, "-1 51" + Repeat("3", 51) + " -1",
          "Number of Obstructions exceeds Maximum for Surfaces  1 and  2"},
         {"50 obstructions pass", G, 11, "-1 50" + Repeat("3", 50) + " -1", ""},
-        {"obstructing surface 9", G, 11, "-1 1 9 -1", "Illegal Obstructing Surface for Surfaces  1 and  2"},
+        {"obstructing surface 9", G, 11, "-1 1 9 -1",
+         "Illegal Obstructing Surface for Surfaces  1 and  2"},
         {"surrounding 3", G, 12, "3 1 0.9 0 0", "Illegal Enclosure for Window  1"},
         {"surrounding 9 passes", G, 12, "9 1 0.9 0 0", ""},
         {"window tau", G, 12, "1 1 1.1 0 0", "Illegal Transmittance for Window  1"},
@@ -192,16 +200,19 @@ TEST(ReadIn, ValidationMessages) {
         {"101 cut-outs", G, 16, "101 1", "Illegal Number of Cutouts in Surface  3"},
         {"work surface grid 0", G, 18, "4 -5 2.5 0.8 5 0 5 5 90 -90 90 0 4 0",
          "Illegal Number of Nodes for Indoor Surface  4"},
-        {"101 outside surfaces", G, 20, "101", "Number of Surfaces Exceeds Maximum in Enclosure  1"},
+        {"101 outside surfaces", G, 20, "101",
+         "Number of Surfaces Exceeds Maximum in Enclosure  1"},
         {"outside reflectance", G, 21, "1 0 -2.5 0 5 0 5 8 90 90 0 0 1.4",
          "Illegal Reflectance for Surface  1  in Enclosure  1"},
         {"outside record letter", G, 22, "q", "Error reading obstruction data for surface 1"},
-        {"outside obstructing surface 2", G, 22, "1 2", "Illegal Obstructing Surface for Surfaces  1 and  1"},
+        {"outside obstructing surface 2", G, 22, "1 2",
+         "Illegal Obstructing Surface for Surfaces  1 and  1"},
         {"exterior record letter", G, 24, "x",
          "Error reading obstruction data between exterior surfaces  2 and  1"},
         {"exterior 51 obstructions", G, 24, "51" + Repeat("1", 51),
          "Number of Obstructions exceeds Maximum for Surfaces  2 and  1"},
-        {"exterior obstructing surface 5", G, 24, "1 5", "Illegal Obstructing Surface for Surfaces  2 and  1"},
+        {"exterior obstructing surface 5", G, 24, "1 5",
+         "Illegal Obstructing Surface for Surfaces  2 and  1"},
         // Sky data and time loop.
         {"sky model 0", G, 28, "46.5 -6 -1 400 0 0.1", "Illegal Sky Model  0"},
         {"month step 0", G, 29, "1 12 0 15 8 17 1", "Illegal Month Increment"},
@@ -221,7 +232,8 @@ TEST(ReadIn, ValidationMessages) {
         const std::string code = ReadModel(*m, Mutated(*c.base, c.line, c.text));
         if (c.message.empty()) {
             EXPECT_EQ(code, "") << c.what;
-            EXPECT_FALSE(FileExists(kErrorFileName)) << c.what << ": no error file after a clean reading";
+            EXPECT_FALSE(FileExists(kErrorFileName))
+                << c.what << ": no error file after a clean reading";
         } else {
             EXPECT_EQ(code, "50") << c.what;
             EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
@@ -238,7 +250,8 @@ TEST(ReadIn, EnergyLinkChecks) {
     const std::string link = "2 1 2 8 0 1 0 3 400 0.25";
     const Case cases[] = {
         {"hours 8 to 17", {{3, link}}, "Illegal time loop for TAMBREXOL run "},
-        {"sky model 4", {{3, link}, {28, "46.5 -6 -1 400 4 0.1"}},
+        {"sky model 4",
+         {{3, link}, {28, "46.5 -6 -1 400 4 0.1"}},
          "Illegal sky model in input for TAMBREXOL run  4"},
         {"full year passes", {{3, link}, {29, "1 12 1 15 1 24 1"}, {30, Repeat("2 0.1", 12)}}, ""},
     };
@@ -251,7 +264,7 @@ TEST(ReadIn, EnergyLinkChecks) {
         if (c.message.empty()) {
             EXPECT_EQ(code, "") << c.what;
             EXPECT_EQ(m->PASS_NUMBER, 1);
-            EXPECT_EQ(m->SKY_MODEL, 1);  // pass 1
+            EXPECT_EQ(m->SKY_MODEL, 1);   // pass 1
             EXPECT_EQ(m->GRID_N1(4), 5);  // work surface 5 x 5
             EXPECT_EQ(m->N_STEPS, 24);
             EXPECT_EQ(m->plot_name, "model1.plt");
@@ -324,9 +337,10 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
     // Three windows of types 3, 1, 2 (one with a curtain) come out as 1, 2, 3.
     std::vector<std::string> lines = kRect;
     lines[6] = "3 1 0";
-    lines[7] = "1 1 -1.5 1.6 4 4 0.05\r\n3 1 0.5 0 0\r\n"
-               "1 1 0 1.6 4 4 0.06\r\n1 1 0.9 0 0\r\n"
-               "1 1 1.5 1.6 4 4 0.07\r\n2 1 0.8 0 0";
+    lines[7] =
+        "1 1 -1.5 1.6 4 4 0.05\r\n3 1 0.5 0 0\r\n"
+        "1 1 0 1.6 4 4 0.06\r\n1 1 0.9 0 0\r\n"
+        "1 1 1.5 1.6 4 4 0.07\r\n2 1 0.8 0 0";
     lines[8] = "0.4";  // the curtain factor of the third window
     ASSERT_EQ(ReadModel(*m, Join(lines)), "");
     EXPECT_EQ(m->N_CLEAR_WINDOWS, 1);
@@ -416,7 +430,8 @@ TEST(ReadIn, TurnedRoomIsARotatedCopy) {
     read("clear-sky-turned.in", *b);
     const float t = 30.0f * 3.14159265f / 180.0f;
     auto rot = [&](const Vec3& v) {
-        return Vec3{std::cos(t) * v.x - std::sin(t) * v.y, std::sin(t) * v.x + std::cos(t) * v.y, v.z};
+        return Vec3{std::cos(t) * v.x - std::sin(t) * v.y, std::sin(t) * v.x + std::cos(t) * v.y,
+                    v.z};
     };
     auto sun = [](const ModelState& m) {
         const float az = m.SUN_AZI_R - m.SUN_TURN * m.DEGRAD;

@@ -162,16 +162,21 @@ void REFLECTCOMP(ModelState& m) {
             }
             day_sum.assign(static_cast<size_t>(ns), 0.0f);
             elec_sum.assign(static_cast<size_t>(ns), 0.0f);
-            ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(rec.columns) * (electric ? 2 : 1)), [&](size_t b, size_t e) {
-                for (size_t n = b; n < e; ++n) {
-                    const float* row = rec.F.data() + n * static_cast<size_t>(rec.columns);
-                    day_sum[n] = RowDot(row, day_src.data(), rec.columns);
-                    if (electric) elec_sum[n] = RowDot(row, elec_src.data(), rec.columns);
-                }
-            });
+            ParallelFor(static_cast<size_t>(ns),
+                        GrainFor(static_cast<size_t>(rec.columns) * (electric ? 2 : 1)),
+                        [&](size_t b, size_t e) {
+                            for (size_t n = b; n < e; ++n) {
+                                const float* row =
+                                    rec.F.data() + n * static_cast<size_t>(rec.columns);
+                                day_sum[n] = RowDot(row, day_src.data(), rec.columns);
+                                if (electric)
+                                    elec_sum[n] = RowDot(row, elec_src.data(), rec.columns);
+                            }
+                        });
             const float rho = m.SURF_REFL(1, s);
             for (int n = 1; n <= ns; ++n) {
-                m.DAY_TOTAL(s, n) = rho * inv_pi * day_sum[static_cast<size_t>(n - 1)] + m.DAY_NODE(s, n);
+                m.DAY_TOTAL(s, n) =
+                    rho * inv_pi * day_sum[static_cast<size_t>(n - 1)] + m.DAY_NODE(s, n);
                 if (electric)
                     m.ELEC_TOTAL(s, n) =
                         rho * inv_pi * elec_sum[static_cast<size_t>(n - 1)] + m.ELEC_NODE(s, n);

@@ -66,10 +66,10 @@ GroupEchoValues GroupEchoOf(const ModelState& m, int g, float deg) {
 }
 
 std::string LuminaireGroupEcho(const GroupEchoValues& e, bool rect) {
-    std::vector<FieldValue> group{e.group,  e.origin.x, e.origin.y, e.origin.z, e.xb,
-                                  e.yb,     e.beta_x,   e.psi_x,    e.beta_y,   e.psi_y,
-                                  e.nx,     e.ny,       e.offset};
-    std::vector<FieldValue> lum{e.lum_x,     e.lum_y,     e.lum_beta_x, e.lum_psi_x,
+    std::vector<FieldValue> group{e.group, e.origin.x, e.origin.y, e.origin.z, e.xb,
+                                  e.yb,    e.beta_x,   e.psi_x,    e.beta_y,   e.psi_y,
+                                  e.nx,    e.ny,       e.offset};
+    std::vector<FieldValue> lum{e.lum_x,      e.lum_y,     e.lum_beta_x, e.lum_psi_x,
                                 e.lum_beta_y, e.lum_psi_y, e.lum_nx,     e.lum_ny};
     if (rect) {
         std::vector<FieldValue> all = group;
@@ -88,15 +88,15 @@ std::string LuminaireGroupEcho(const GroupEchoValues& e, bool rect) {
                 " 10X \"LUMINAIRE XY GRID =\" I3 \"  BY\" I3",
             all);
     }
-    std::string out = FormatLines(
-        "2/ 5X \"ELECTRIC LUMINAIRE GROUP NUMBER \" I3 / 5X \"" + Stars(35) +
-            "\" 2/ 10X \"GROUP ORIGIN  X0 =\" F6.2 \"  Y0 =\" F6.2 \"  Z0 =\" F6.2 /"
-            " 10X \"GROUP DIMENSIONS  XB =\" F6.2 \" YB =\" F6.2 /"
-            " 10X \"GROUP ORIENTATION\" \"  BETAX =\" F6.1 \"  PSIX =\" F6.1 /"
-            " 10X \"                   BETAY =\" F6.1 \"  PSIY =\" F6.1 /"
-            " 10X \"GROUP XY GRID =\" I3 \"  BY\" I3 /"
-            " 10X \"GROUP ROWS ARE OFFSET BY AN ANGLE OF \" F6.2 \" DEGREES\" /",
-        group);
+    std::string out =
+        FormatLines("2/ 5X \"ELECTRIC LUMINAIRE GROUP NUMBER \" I3 / 5X \"" + Stars(35) +
+                        "\" 2/ 10X \"GROUP ORIGIN  X0 =\" F6.2 \"  Y0 =\" F6.2 \"  Z0 =\" F6.2 /"
+                        " 10X \"GROUP DIMENSIONS  XB =\" F6.2 \" YB =\" F6.2 /"
+                        " 10X \"GROUP ORIENTATION\" \"  BETAX =\" F6.1 \"  PSIX =\" F6.1 /"
+                        " 10X \"                   BETAY =\" F6.1 \"  PSIY =\" F6.1 /"
+                        " 10X \"GROUP XY GRID =\" I3 \"  BY\" I3 /"
+                        " 10X \"GROUP ROWS ARE OFFSET BY AN ANGLE OF \" F6.2 \" DEGREES\" /",
+                    group);
     lum.insert(lum.begin(), FieldValue(e.lum_type));
     out += FormatLines(
         "10X \"LUMINAIRE TYPE\" I3 / 10X \"LUMINAIRE DIMENSIONS  X =\" F6.2 \"  Y =\" F6.2 /"
@@ -139,10 +139,11 @@ std::string ExteriorAndSurroundings(const ModelState& m) {
 
     for (int e = 2; e <= m.N_ENCLOSURES + 1; ++e) {
         const int ns = m.ENCL_COUNT(e);
-        out += FormatLines("2/ 2X \"LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN "
-                           "SURROUNDING NO.\" I2 / 2X \"" +
-                               Stars(71) + "\" /",
-                           {e - 1});
+        out += FormatLines(
+            "2/ 2X \"LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN "
+            "SURROUNDING NO.\" I2 / 2X \"" +
+                Stars(71) + "\" /",
+            {e - 1});
         std::vector<FieldValue> cols;
         for (int j = 1; j <= ns + 1; ++j) cols.emplace_back(j);
         out += ChunkedRow(R"~(/ 7X "J" 15I8)~", "8X 15I8", {}, cols, 15);
@@ -183,9 +184,11 @@ std::string ExteriorAndSurroundings(const ModelState& m) {
     for (int w = 1; w <= m.N_WINDOWS; ++w) {
         const int type = m.OH_TYPE(w);
         if (type < 1 || type > 6) continue;
-        out += FormatLines(R"~(2/ 2X "INSIDE-OVERHANG LUMINANCES FOR WINDOW" I2 " (CANDELA/M**2)" /)~"
-                           " 2X \"" + Stars(54) + "\" /",
-                           {w});
+        out +=
+            FormatLines(R"~(2/ 2X "INSIDE-OVERHANG LUMINANCES FOR WINDOW" I2 " (CANDELA/M**2)" /)~"
+                        " 2X \"" +
+                            Stars(54) + "\" /",
+                        {w});
         std::vector<FieldValue> v;
         for (int o = m.OH_FIRST(w); o < m.OH_FIRST(w + 1); ++o)
             v.emplace_back(m.OUT_LUM(m.OH_ENCL, o) * kCdm2PerFootLambert);
@@ -195,13 +198,13 @@ std::string ExteriorAndSurroundings(const ModelState& m) {
 }
 
 std::string SurfaceNodes(const ModelState& m) {
-    std::string out = FormatLines(
-        "\"1\" 2/ 3X \"" + Stars(71) +
-            "\" / 3X \"* DATA FOR SURFACE NODES; I=SURFACE, K=NODE,   X,Y,\" "
-            "\"Z=COORDINATES (M)  *\" / 3X \"*                         A=AREA (M**2), "
-            "L=LUMINANC\" \"E (CANDELA/M**2    *\" / 3X \"" +
-            Stars(70) + "\"",
-        {});
+    std::string out =
+        FormatLines("\"1\" 2/ 3X \"" + Stars(71) +
+                        "\" / 3X \"* DATA FOR SURFACE NODES; I=SURFACE, K=NODE,   X,Y,\" "
+                        "\"Z=COORDINATES (M)  *\" / 3X \"*                         A=AREA (M**2), "
+                        "L=LUMINANC\" \"E (CANDELA/M**2    *\" / 3X \"" +
+                        Stars(70) + "\"",
+                    {});
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         // Daylight totals are foot-lamberts; electric totals are exitances
         // in lumens per square unit, whose luminance is the exitance / pi.
@@ -225,15 +228,15 @@ std::string WorkSurfaceNodes(const ModelState& m) {
             "\" / 3X \"* DATA FOR WORKING SURFACE NODES; I=SURFACE, K=NODE-NO.               *\""
             " / 3X \"*      X,Y,Z=COORDINATES,                                             *\"",
         {});
-    out += FormatLines(
-        "3X \"*       E-D=ELECTRIC DIRECT COMPONENT              " + legend_end +
-            " / 3X \"*       E-R=ELECTRIC REFLECTED COMPONENT           " + legend_end +
-            " / 3X \"*       D-D=DAYLIGHT DIRECT COMPONENT              " + legend_end +
-            " / 3X \"*       D-R=DAYLIGHT REFLECTED COMPONENT           " + legend_end +
-            " / 3X \"*       I=TOTAL ILLUMINANCE (LUX)   D=DAYLIGHT FACT\" "
-            "\"OR (PERCENT)       *\" / 3X \"" +
-            Stars(71) + "\"",
-        {});
+    out +=
+        FormatLines("3X \"*       E-D=ELECTRIC DIRECT COMPONENT              " + legend_end +
+                        " / 3X \"*       E-R=ELECTRIC REFLECTED COMPONENT           " + legend_end +
+                        " / 3X \"*       D-D=DAYLIGHT DIRECT COMPONENT              " + legend_end +
+                        " / 3X \"*       D-R=DAYLIGHT REFLECTED COMPONENT           " + legend_end +
+                        " / 3X \"*       I=TOTAL ILLUMINANCE (LUX)   D=DAYLIGHT FACT\" "
+                        "\"OR (PERCENT)       *\" / 3X \"" +
+                        Stars(71) + "\"",
+                    {});
     const bool rect = m.MODEL_TYPE == 1;
     if (rect)
         out += FormatLines(
@@ -255,7 +258,8 @@ std::string WorkSurfaceNodes(const ModelState& m) {
              {R"~(6X "Y" 12F10.2)~", [&](int n) { return m.NODE_XYZ(s, n).y; }},
              {R"~(6X "Z" 12F10.2)~", [&](int n) { return m.NODE_XYZ(s, n).z; }},
              {R"~(4X "E-D" 12F10.2)~", [&](int n) { return m.ELEC_NODE(s, n); }},
-             {R"~(4X "E-R" 12F10.2)~", [&](int n) { return m.ELEC_TOTAL(s, n) - m.ELEC_NODE(s, n); }},
+             {R"~(4X "E-R" 12F10.2)~",
+              [&](int n) { return m.ELEC_TOTAL(s, n) - m.ELEC_NODE(s, n); }},
              {R"~(4X "D-D" 12F10.2)~", [&](int n) { return m.DAY_NODE(s, n) * kLuxPerFootCandle; }},
              {R"~(4X "D-R" 12F10.2)~",
               [&](int n) { return (m.DAY_TOTAL(s, n) - m.DAY_NODE(s, n)) * kLuxPerFootCandle; }},

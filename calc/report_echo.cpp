@@ -28,17 +28,17 @@ std::string OverhangLines(const ModelState& m, int w) {
                                       " \"  REFLECTANCE =\" F6.2",
                                   {m.OH_WIDTH(w), m.OH_DIST(w), m.OH_REFL(w)});
     switch (m.OH_KIND(w)) {
-        case 0:
-            out += FormatLines(R"~(15X "OVERHANG IS OPAQUE" 2/)~", {});
-            break;
-        case 1:
-            out += FormatLines(R"~(15X "OVERHANG IS SEMI-TRANSPARENT, TRANSMISSIVITY=" F4.2 2/)~",
-                               {m.OH_TAU(w)});
-            break;
-        default:
-            out += FormatLines(R"~(15X "OVERHANG IS TRANSLUCENT, TRANSMISSIVITY=" F4.2 2/)~",
-                               {m.OH_TAU(w)});
-            break;
+    case 0:
+        out += FormatLines(R"~(15X "OVERHANG IS OPAQUE" 2/)~", {});
+        break;
+    case 1:
+        out += FormatLines(R"~(15X "OVERHANG IS SEMI-TRANSPARENT, TRANSMISSIVITY=" F4.2 2/)~",
+                           {m.OH_TAU(w)});
+        break;
+    default:
+        out += FormatLines(R"~(15X "OVERHANG IS TRANSLUCENT, TRANSMISSIVITY=" F4.2 2/)~",
+                           {m.OH_TAU(w)});
+        break;
     }
     return out;
 }
@@ -91,9 +91,10 @@ std::string RectWindow(const ModelState& m, int i) {
     } else {
         out += FormatLines(head + R"~( " (DIFFUSING WINDOW)")~", {type});
     }
-    out += FormatLines(R"~(15X "MAINTENANCE FACTOR    =" F4.2 / 15X "WINDOW THICKNESS      =" F4.2 /)~"
-                       R"~( 15X "WINDOW TRANSMISSIVITY =" F4.2 / 15X "WINDOW REFLECTANCE    =" F6.2)~",
-                       {m.WIN_MAINT(i), m.WIN_THICK(i), m.WIN_TAU(i), m.SURF_REFL(1, i)});
+    out +=
+        FormatLines(R"~(15X "MAINTENANCE FACTOR    =" F4.2 / 15X "WINDOW THICKNESS      =" F4.2 /)~"
+                    R"~( 15X "WINDOW TRANSMISSIVITY =" F4.2 / 15X "WINDOW REFLECTANCE    =" F6.2)~",
+                    {m.WIN_MAINT(i), m.WIN_THICK(i), m.WIN_TAU(i), m.SURF_REFL(1, i)});
     out += OverhangLines(m, i);
     return out;
 }
@@ -110,12 +111,13 @@ std::string RectFaces(const ModelState& m) {
     };
     std::string out;
     for (int p = 1; p <= 6; ++p)
-        out += FormatLines(std::string("10X \"") + kFace[p] +
-                               "\" I3 \" BY\" I3 \", REFLECTANCE  =\" F6.2",
-                           {m.FACE_N1(p), m.FACE_N2(p), m.FACE_REFL(p)});
-    out += FormatLines(R"~(10X "WORKING SURFACE.. DISCRETIZATION" I3 " BY" I3 ", ELEVATION =" F5.2)~"
-                       R"~( " UNITS")~",
-                       {m.FACE_N1(7), m.FACE_N2(7), m.WORK_ELEV});
+        out += FormatLines(
+            std::string("10X \"") + kFace[p] + "\" I3 \" BY\" I3 \", REFLECTANCE  =\" F6.2",
+            {m.FACE_N1(p), m.FACE_N2(p), m.FACE_REFL(p)});
+    out +=
+        FormatLines(R"~(10X "WORKING SURFACE.. DISCRETIZATION" I3 " BY" I3 ", ELEVATION =" F5.2)~"
+                    R"~( " UNITS")~",
+                    {m.FACE_N1(7), m.FACE_N2(7), m.WORK_ELEV});
     return out;
 }
 
@@ -156,18 +158,19 @@ std::string RectBuilding(const ModelState& m) {
 }
 
 std::string GenCounts(const ModelState& m) {
-    std::string out = FormatLines("\"1\" 10X \"INPUT DATA FOR ROOM\" / 11X \"" + Stars(19) + "\" /", {});
-    out += FormatLines(R"~(/ 5X "NUMBER OF CLEAR WINDOWS          " I3 /)~"
-                       R"~( 5X "          SHEER CURTAIN WINDOWS  " I3 /)~"
-                       R"~( 5X "          DIFFUSE WINDOWS        " I3 /)~"
-                       R"~( 5X "          WALLS WITHOUT CUT-OUTS " I3 /)~"
-                       R"~( 5X "          WALLS WITH CUT-OUTS    " I3 /)~"
-                       R"~( 5X "          WORKING SURFACES       " I3 /)~"
-                       R"~( 5X "          LUMINAIRE GROUPS       " I3 /)~"
-                       R"~( 5X "          OUTSIDE ENCLOSURES     " I3 3/)~",
-                       {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS,
-                        m.N_PLAIN_WALLS, m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS,
-                        m.N_ENCLOSURES});
+    std::string out =
+        FormatLines("\"1\" 10X \"INPUT DATA FOR ROOM\" / 11X \"" + Stars(19) + "\" /", {});
+    out +=
+        FormatLines(R"~(/ 5X "NUMBER OF CLEAR WINDOWS          " I3 /)~"
+                    R"~( 5X "          SHEER CURTAIN WINDOWS  " I3 /)~"
+                    R"~( 5X "          DIFFUSE WINDOWS        " I3 /)~"
+                    R"~( 5X "          WALLS WITHOUT CUT-OUTS " I3 /)~"
+                    R"~( 5X "          WALLS WITH CUT-OUTS    " I3 /)~"
+                    R"~( 5X "          WORKING SURFACES       " I3 /)~"
+                    R"~( 5X "          LUMINAIRE GROUPS       " I3 /)~"
+                    R"~( 5X "          OUTSIDE ENCLOSURES     " I3 3/)~",
+                    {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
+                     m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES});
     return out;
 }
 
@@ -199,16 +202,15 @@ std::string GenWorkSurface(const ModelState& m, int s) {
 
 std::string SkyData(const ModelState& m) {
     if (m.WEATHER_MODE == 2) {
-        return FormatLines(
-            R"~(3/ 10X "SKY LUMINANCE DETERMINED BY GEOGRAPHICAL DATA " /)~"
-            R"~( 15X "LATITUDE                " F6.1 " DEG." /)~"
-            R"~( 15X "LONGITUDE               " F6.1 " DEG." /)~"
-            R"~( 15X "TIME ZONE               " I4 /)~"
-            R"~( 15X "ALTITUDE                " F6.1 " METERS" /)~"
-            R"~( 15X "SKY MODEL               " I4 /)~"
-            R"~( 15X "GROUND REFLECTANCE      " F6.2)~",
-            {m.LATITUDE, m.LONGITUDE, m.SITE_TIME_ZONE, m.STATION_ALT, m.SKY_MODEL,
-             m.GROUND_REFL}) +
+        return FormatLines(R"~(3/ 10X "SKY LUMINANCE DETERMINED BY GEOGRAPHICAL DATA " /)~"
+                           R"~( 15X "LATITUDE                " F6.1 " DEG." /)~"
+                           R"~( 15X "LONGITUDE               " F6.1 " DEG." /)~"
+                           R"~( 15X "TIME ZONE               " I4 /)~"
+                           R"~( 15X "ALTITUDE                " F6.1 " METERS" /)~"
+                           R"~( 15X "SKY MODEL               " I4 /)~"
+                           R"~( 15X "GROUND REFLECTANCE      " F6.2)~",
+                           {m.LATITUDE, m.LONGITUDE, m.SITE_TIME_ZONE, m.STATION_ALT, m.SKY_MODEL,
+                            m.GROUND_REFL}) +
                FormatLines(R"~(15X "FIRST MONTH             " I4 /)~"
                            R"~( 15X "LAST MONTH              " I4 /)~"
                            R"~( 15X "INCREMENT BETWEEN MONTHS" I4 /)~"
@@ -228,13 +230,13 @@ std::string SkyData(const ModelState& m) {
                            R"~( 15X "GROUND REFLECTANCE      " F6.2)~",
                            {m.SUN_ALT, m.SUN_AZI, m.STATION_ALT, m.SKY_MODEL, m.GROUND_REFL});
     }
-    return FormatLines(R"~("1" 4/ 5X "DIRECT HORIZONTAL INSOLATION  " F6.2 1X "WATTS PER SQ.FT." /)~"
-                       R"~( 5X "LUMINOUS EFFICACY " F6.1 1X "LUMENS PER WATT" /)~"
-                       R"~( 5X "DIFFUSE HORIZONTAL INSOLATION " F6.2 1X "WATTS PER SQ.FT." /)~"
-                       R"~( 5X "LUMINOUS EFFICACY " F6.1 1X "LUMENS PER WATT" /)~"
-                       R"~( 5X "SKY MODEL             " I3 / 5X "GROUND REFLECTANCE  " F6.2)~",
-                       {m.DIR_INSOL, m.DIR_EFFIC, m.DIF_INSOL, m.DIF_EFFIC, m.SKY_MODEL,
-                        m.GROUND_REFL});
+    return FormatLines(
+        R"~("1" 4/ 5X "DIRECT HORIZONTAL INSOLATION  " F6.2 1X "WATTS PER SQ.FT." /)~"
+        R"~( 5X "LUMINOUS EFFICACY " F6.1 1X "LUMENS PER WATT" /)~"
+        R"~( 5X "DIFFUSE HORIZONTAL INSOLATION " F6.2 1X "WATTS PER SQ.FT." /)~"
+        R"~( 5X "LUMINOUS EFFICACY " F6.1 1X "LUMENS PER WATT" /)~"
+        R"~( 5X "SKY MODEL             " I3 / 5X "GROUND REFLECTANCE  " F6.2)~",
+        {m.DIR_INSOL, m.DIR_EFFIC, m.DIF_INSOL, m.DIF_EFFIC, m.SKY_MODEL, m.GROUND_REFL});
 }
 
 }  // namespace
@@ -243,57 +245,57 @@ void ECHOINPUT(ModelState& m, EchoBlock block, int index, int index2) {
     if (m.REPORT_FLAG <= 0 || !m.REPORT.IsOpen()) return;
     std::string out;
     switch (block) {
-        case EchoBlock::kRectTitle:
-            out = RectTitle(m);
-            break;
-        case EchoBlock::kRectWindowWall:
-            out = FormatLines(m.WINDOW_WALL == 2
-                                  ? R"~(10X "ROOM HAS" I2 " WINDOW(S) IN THE CEILING (SKYLIGHTS)")~"
-                                  : R"~(10X "ROOM HAS" I2 " WINDOW(S) IN THE FRONT WALL")~",
-                              {m.N_WINDOWS});
-            break;
-        case EchoBlock::kRectWindow:
-            out = RectWindow(m, index);
-            break;
-        case EchoBlock::kRectFaces:
-            out = RectFaces(m);
-            break;
-        case EchoBlock::kRectLumGroup:
-            out = RectLumGroup(m);
-            break;
-        case EchoBlock::kRectBuilding:
-            out = RectBuilding(m);
-            break;
-        case EchoBlock::kGenCounts:
-            out = GenCounts(m);
-            break;
-        case EchoBlock::kGenSurface:
-            out = GenSurface(m, index);
-            break;
-        case EchoBlock::kGenWorkSurface:
-            out = GenWorkSurface(m, index);
-            break;
-        case EchoBlock::kGenSurrounding:
-            if (m.N_WINDOWS < 1) break;
-            out = FormatLines("5X \"SURROUNDING NO.\" I3 / 5X \"" + Stars(18) +
-                                  "\" 2/ 10X \"NUMBER OF OPAQUE WALLS \" I3 /",
-                              {index, m.ENCL_COUNT(index + 1)});
-            break;
-        case EchoBlock::kGenOutsideSurface:
-            if (m.N_WINDOWS < 1) break;
-            out = SurfaceBlock(m, index2 + 1, index);
-            break;
-        case EchoBlock::kSkyData:
-            out = SkyData(m);
-            break;
-        case EchoBlock::kSkyMonthHeader:
-            out = FormatLines(R"~(15X "MONTHLY VALUES FOR TURBIDITY AND COND.WATER.." /)~"
-                              R"~( 20X "MONTH  C.W.    TURB.")~",
-                              {});
-            break;
-        case EchoBlock::kSkyMonth:
-            out = FormatLines("21X I3 2F8.4", {index, m.COND_WATER(index), m.TURBIDITY(index)});
-            break;
+    case EchoBlock::kRectTitle:
+        out = RectTitle(m);
+        break;
+    case EchoBlock::kRectWindowWall:
+        out = FormatLines(m.WINDOW_WALL == 2
+                              ? R"~(10X "ROOM HAS" I2 " WINDOW(S) IN THE CEILING (SKYLIGHTS)")~"
+                              : R"~(10X "ROOM HAS" I2 " WINDOW(S) IN THE FRONT WALL")~",
+                          {m.N_WINDOWS});
+        break;
+    case EchoBlock::kRectWindow:
+        out = RectWindow(m, index);
+        break;
+    case EchoBlock::kRectFaces:
+        out = RectFaces(m);
+        break;
+    case EchoBlock::kRectLumGroup:
+        out = RectLumGroup(m);
+        break;
+    case EchoBlock::kRectBuilding:
+        out = RectBuilding(m);
+        break;
+    case EchoBlock::kGenCounts:
+        out = GenCounts(m);
+        break;
+    case EchoBlock::kGenSurface:
+        out = GenSurface(m, index);
+        break;
+    case EchoBlock::kGenWorkSurface:
+        out = GenWorkSurface(m, index);
+        break;
+    case EchoBlock::kGenSurrounding:
+        if (m.N_WINDOWS < 1) break;
+        out = FormatLines("5X \"SURROUNDING NO.\" I3 / 5X \"" + Stars(18) +
+                              "\" 2/ 10X \"NUMBER OF OPAQUE WALLS \" I3 /",
+                          {index, m.ENCL_COUNT(index + 1)});
+        break;
+    case EchoBlock::kGenOutsideSurface:
+        if (m.N_WINDOWS < 1) break;
+        out = SurfaceBlock(m, index2 + 1, index);
+        break;
+    case EchoBlock::kSkyData:
+        out = SkyData(m);
+        break;
+    case EchoBlock::kSkyMonthHeader:
+        out = FormatLines(R"~(15X "MONTHLY VALUES FOR TURBIDITY AND COND.WATER.." /)~"
+                          R"~( 20X "MONTH  C.W.    TURB.")~",
+                          {});
+        break;
+    case EchoBlock::kSkyMonth:
+        out = FormatLines("21X I3 2F8.4", {index, m.COND_WATER(index), m.TURBIDITY(index)});
+        break;
     }
     m.REPORT.Write(out);
 }

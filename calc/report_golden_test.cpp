@@ -102,7 +102,8 @@ TEST(ElectricAccuracy, RoomsAgainstRayTracedWorkPlane) {
         std::vector<double> ref;
         std::istringstream in(lux);
         for (double x; in >> x;) ref.push_back(x);
-        const std::vector<double> got = ElectricLight(run.Read(std::string(name) + ".plt"), ref.size());
+        const std::vector<double> got =
+            ElectricLight(run.Read(std::string(name) + ".plt"), ref.size());
         ASSERT_EQ(got.size(), ref.size());
         double sum_ref = 0, sum_got = 0, sq = 0;
         for (size_t k = 0; k < ref.size(); ++k) {
@@ -206,9 +207,11 @@ TEST(ElectricInput, LuminaireGroupsAreValidated) {
     }
     // One point source along a zero luminaire side, whatever count is given.
     ModelRunDir run("lum-input-ok", {Room("downlight.ies")});
-    run.Write("model.in", Mutated("\r\n1 0 0 90 90 90 0 1 1\r\n", "\r\n1 0 0 90 90 90 0 30 30\r\n"));
+    run.Write("model.in",
+              Mutated("\r\n1 0 0 90 90 90 0 1 1\r\n", "\r\n1 0 0 90 90 90 0 30 30\r\n"));
     EXPECT_EQ(run.Run("model.in"), 0);
-    EXPECT_NE(run.Read("general_cutouts.rep").find("LUMINAIRE XY GRID =  1  BY  1"), std::string::npos);
+    EXPECT_NE(run.Read("general_cutouts.rep").find("LUMINAIRE XY GRID =  1  BY  1"),
+              std::string::npos);
 }
 
 TEST(ReportEcho, GeneralModelWithASurrounding) {

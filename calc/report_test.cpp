@@ -30,7 +30,7 @@ std::unique_ptr<ModelState> SmallRoom() {
     for (int n = 1; n <= 15; ++n) {
         m->NODE_XYZ(1, n) = Vec3{0.1f * n, 2, 3};
         m->NODE_AREA(1, n) = 0.5f;
-        m->DAY_TOTAL(1, n) = 10.0f;     // foot-lamberts
+        m->DAY_TOTAL(1, n) = 10.0f;         // foot-lamberts
         m->ELEC_TOTAL(1, n) = 314.159265f;  // lumens per square metre
     }
     m->N_NODES(2) = 3;
@@ -110,11 +110,14 @@ TEST(Report, ShortReportWithWindowsLeavesOutSurfaceNodes) {
 
     m->REPORT_FLAG = 2;
     const std::string full = ReportTables(*m);
-    EXPECT_EQ(CountOf(full, "LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN SURROUNDING NO. 1"), 1);
+    EXPECT_EQ(
+        CountOf(full, "LIGHT EXCHANGE FACTORS FROM SURFACE I TO SURFACE J IN SURROUNDING NO. 1"),
+        1);
     EXPECT_NE(full.find("\r\n       J       1       2       3\r\n    I\r\n"), std::string::npos);
     EXPECT_NE(full.find("LUMINANCE OF SURFACE I IN SURROUNDING NO. 1 (CANDELA/M**2)"),
               std::string::npos);
-    EXPECT_NE(full.find("INSIDE-OVERHANG LUMINANCES FOR WINDOW 1 (CANDELA/M**2)"), std::string::npos);
+    EXPECT_NE(full.find("INSIDE-OVERHANG LUMINANCES FOR WINDOW 1 (CANDELA/M**2)"),
+              std::string::npos);
     EXPECT_NE(full.find("          TOP           3.4\r\n"), std::string::npos);
     EXPECT_NE(full.find("DATA FOR SURFACE NODES"), std::string::npos);
 }
@@ -168,7 +171,8 @@ TEST(Report, GroupEchoBlocks) {
               std::string::npos);
     EXPECT_NE(general.find("DEGREES\r\n\r\n          LUMINAIRE TYPE  7\r\n"), std::string::npos);
     const std::string rect = LuminaireGroupEcho(GroupEchoOf(*m, 1, 1.0f), true);
-    EXPECT_EQ(rect.substr(0, 8 + 41), "\r\n\r\n\r\n\r\n     ELECTRIC LUMINAIRE GROUP NUMBER  1\r\n");
+    EXPECT_EQ(rect.substr(0, 8 + 41),
+              "\r\n\r\n\r\n\r\n     ELECTRIC LUMINAIRE GROUP NUMBER  1\r\n");
     EXPECT_NE(rect.find("GROUP DIMENSIONS  XB =  2.50  YB =  0.00"), std::string::npos);
     EXPECT_NE(rect.find("\r\n                             BETAY =   0.0  PSIY =   0.0\r\n"),
               std::string::npos);

@@ -62,8 +62,9 @@ void SHOWMODULE(ModelState& m, const std::string& text) {
 
 void SHOWPROGRESS(ModelState& m, int hour, int minute, int second, float percent) {
     if (m.QUIET || m.LINK_RUN != 1) return;
-    Centred(m, 19, StringPrintf("RUN STARTS AT %2i:%2i:%2i                   %5.1f %% COMPLETED",
-                                hour, minute, second, static_cast<double>(percent)));
+    Centred(m, 19,
+            StringPrintf("RUN STARTS AT %2i:%2i:%2i                   %5.1f %% COMPLETED", hour,
+                         minute, second, static_cast<double>(percent)));
 }
 
 void SHOWSKYMODEL(ModelState& m, int sky_model) {

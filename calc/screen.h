@@ -43,8 +43,8 @@ extern const char kBlankWorkLine[];
 // does not show it. Every text is centred: column = (80 - length) / 2.
 void SHOWMODULE(ModelState& m, const std::string& text);  // row 14, not in energy-link runs
 void SHOWPROGRESS(ModelState& m, int hour, int minute, int second, float percent);  // row 19
-void SHOWSKYMODEL(ModelState& m, int sky_model);          // row 16
-void SHOWMODELTITLE(ModelState& m, const std::string& title);  // row 14
+void SHOWSKYMODEL(ModelState& m, int sky_model);                                    // row 16
+void SHOWMODELTITLE(ModelState& m, const std::string& title);                       // row 14
 void SHOWBANNER(ModelState& m);
 
 }  // namespace mv::kelvo

@@ -27,8 +27,6 @@ constexpr int kExitRunTime = 2;
 constexpr int kExitStop = 255;
 
 [[noreturn]] inline void Stop(const std::string& code) { throw StopRun{code}; }
-[[noreturn]] inline void RunTimeFailure(const std::string& message) {
-    throw RunTimeError{message};
-}
+[[noreturn]] inline void RunTimeFailure(const std::string& message) { throw RunTimeError{message}; }
 
 }  // namespace mv::kelvo

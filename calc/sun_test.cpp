@@ -26,10 +26,12 @@ void NoaaSun(double lat, double lon_east, double tz_east, int doy, double hour, 
     const double tst = hour * 60.0 + eqtime + 4.0 * lon_east - 60.0 * tz_east;
     const double ha = (tst / 4.0 - 180.0) * kRad;  // positive after noon
     const double phi = lat * kRad;
-    const double sinalt = std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(ha);
+    const double sinalt =
+        std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(ha);
     alt = std::asin(sinalt) / kRad;
     // Azimuth from south, positive toward west.
-    const double west = std::atan2(std::sin(ha), std::cos(ha) * std::sin(phi) - std::tan(decl) * std::cos(phi));
+    const double west =
+        std::atan2(std::sin(ha), std::cos(ha) * std::sin(phi) - std::tan(decl) * std::cos(phi));
     azi = -west / kRad;
 }
 
@@ -66,10 +68,10 @@ struct Site {
 
 TEST(SunPos, AgreesWithReferenceForBothHemispheres) {
     const Site sites[] = {
-        {"alpine", 46.5f, -6.0f, -1},     {"northern west", 40.7f, 74.0f, 5},
-        {"sydney", -33.9f, -151.2f, -10}, {"southern west", -34.6f, 58.4f, 3},
+        {"alpine", 46.5f, -6.0f, -1},         {"northern west", 40.7f, 74.0f, 5},
+        {"sydney", -33.9f, -151.2f, -10},     {"southern west", -34.6f, 58.4f, 3},
         {"tropic south", -20.0f, -57.5f, -4}, {"equator", 0.5f, -36.8f, -2},
-        {"far north", 64.1f, 21.9f, 0},   {"far south", -54.8f, 68.3f, 3},
+        {"far north", 64.1f, 21.9f, 0},       {"far south", -54.8f, 68.3f, 3},
     };
     int compared = 0;
     for (const Site& s : sites) {
@@ -84,12 +86,13 @@ TEST(SunPos, AgreesWithReferenceForBothHemispheres) {
                 ASSERT_EQ(up, ralt > 0 ? 1 : 0)
                     << s.name << " month " << month << " hour " << hour << " ref alt " << ralt;
                 if (!up) continue;
-                EXPECT_NEAR(alt / kRad, ralt, 0.5) << s.name << " month " << month << " hour " << hour;
+                EXPECT_NEAR(alt / kRad, ralt, 0.5)
+                    << s.name << " month " << month << " hour " << hour;
                 // The two directions agree within half a degree; the azimuth on
                 // its own wherever the sun is not close to the zenith.
                 const double a1 = alt, z1 = azi, a2 = ralt * kRad, z2 = razi * kRad;
-                const double cosd = std::sin(a1) * std::sin(a2) +
-                                    std::cos(a1) * std::cos(a2) * std::cos(z1 - z2);
+                const double cosd =
+                    std::sin(a1) * std::sin(a2) + std::cos(a1) * std::cos(a2) * std::cos(z1 - z2);
                 EXPECT_LT(std::acos(std::min(1.0, cosd)) / kRad, 0.5)
                     << s.name << " month " << month << " hour " << hour;
                 if (ralt < 80.0) {

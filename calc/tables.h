@@ -1,9 +1,9 @@
 // Small value types of the calculation: 3-vectors, axis triples and tables
 // indexed from 1 like the model's surface, node and window numbers.
 #pragma once
+#include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -16,9 +16,24 @@ struct Vec3 {
     float& operator[](int k) { return k == 0 ? x : (k == 1 ? y : z); }
     float operator[](int k) const { return k == 0 ? x : (k == 1 ? y : z); }
 
-    Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
+    Vec3& operator+=(const Vec3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(const Vec3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float f) {
+        x *= f;
+        y *= f;
+        z *= f;
+        return *this;
+    }
 };
 
 inline Vec3 operator+(Vec3 a, const Vec3& b) { return a += b; }
@@ -78,11 +93,13 @@ public:
     int size2() const { return n2_; }
     T& operator()(int i, int j) {
         assert(i >= 0 && i <= n1_ && j >= 0 && j <= n2_);
-        return data_[static_cast<size_t>(i) * static_cast<size_t>(n2_ + 1) + static_cast<size_t>(j)];
+        return data_[static_cast<size_t>(i) * static_cast<size_t>(n2_ + 1) +
+                     static_cast<size_t>(j)];
     }
     const T& operator()(int i, int j) const {
         assert(i >= 0 && i <= n1_ && j >= 0 && j <= n2_);
-        return data_[static_cast<size_t>(i) * static_cast<size_t>(n2_ + 1) + static_cast<size_t>(j)];
+        return data_[static_cast<size_t>(i) * static_cast<size_t>(n2_ + 1) +
+                     static_cast<size_t>(j)];
     }
     // The entries (i, 0..n2) as a contiguous row (entry 0 unused).
     T* Row(int i) { return &(*this)(i, 0); }
@@ -103,9 +120,9 @@ public:
         n1_ = n1;
         n2_ = n2;
         n3_ = n3;
-        data_.assign(static_cast<size_t>(n1 + 1) * static_cast<size_t>(n2 + 1) *
-                         static_cast<size_t>(n3 + 1),
-                     init);
+        data_.assign(
+            static_cast<size_t>(n1 + 1) * static_cast<size_t>(n2 + 1) * static_cast<size_t>(n3 + 1),
+            init);
     }
     void Fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
     int size1() const { return n1_; }

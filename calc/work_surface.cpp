@@ -48,7 +48,8 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
         const float kf = static_cast<float>(k);
         F = 0.0f;
         for (int p = 1; p <= k; ++p) {
-            const float ts = 1.0f - (static_cast<float>(r0) + (static_cast<float>(p) - 0.5f) / kf) / n2;
+            const float ts =
+                1.0f - (static_cast<float>(r0) + (static_cast<float>(p) - 0.5f) / kf) / n2;
             const float width = gt.X1 - (gt.X1 + gt.X2 - gt.X3) * ts;
             const float cell = std::fabs(width * gt.Y / (n1 * kf * kf * n2));
             for (int qq = 1; qq <= k; ++qq) {
@@ -79,7 +80,8 @@ void WORKSURF(ModelState& m) {
     DaylightGeometryCache& cache = *m.DAYLIGHT_CACHE;
     if (!cache.work_ready) {
         cache.work.clear();
-        for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws) cache.work.push_back(BuildWorkBlock(m, ws));
+        for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws)
+            cache.work.push_back(BuildWorkBlock(m, ws));
         cache.work_ready = true;
     }
     const bool electric = m.N_LUM_GROUPS > 0;
@@ -98,20 +100,22 @@ void WORKSURF(ModelState& m) {
             }
         }
         const int nn = m.N_NODES(ws);
-        ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)), [&](size_t b, size_t e) {
-            for (size_t n = b; n < e; ++n) {
-                const float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
-                float day = 0.0f, elec = 0.0f;
-                for (int c = 0; c < blk.columns; ++c) {
-                    if (row[c] == 0.0f) continue;
-                    day += row[c] * day_src[static_cast<size_t>(c)];
-                    if (electric) elec += row[c] * elec_src[static_cast<size_t>(c)];
-                }
-                const int node = static_cast<int>(n) + 1;
-                m.DAY_TOTAL(ws, node) = day * inv_pi + m.DAY_NODE(ws, node);
-                if (electric) m.ELEC_TOTAL(ws, node) = elec * inv_pi + m.ELEC_NODE(ws, node);
-            }
-        });
+        ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)),
+                    [&](size_t b, size_t e) {
+                        for (size_t n = b; n < e; ++n) {
+                            const float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
+                            float day = 0.0f, elec = 0.0f;
+                            for (int c = 0; c < blk.columns; ++c) {
+                                if (row[c] == 0.0f) continue;
+                                day += row[c] * day_src[static_cast<size_t>(c)];
+                                if (electric) elec += row[c] * elec_src[static_cast<size_t>(c)];
+                            }
+                            const int node = static_cast<int>(n) + 1;
+                            m.DAY_TOTAL(ws, node) = day * inv_pi + m.DAY_NODE(ws, node);
+                            if (electric)
+                                m.ELEC_TOTAL(ws, node) = elec * inv_pi + m.ELEC_NODE(ws, node);
+                        }
+                    });
         if (m.N_WINDOWS > 0) {
             // The daylight factor leaves out the direct sun; with no sky
             // (night) it is 0.

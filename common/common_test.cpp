@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <fstream>
 
 #include "common/paths.h"
 #include "common/process.h"
@@ -92,7 +92,8 @@ TEST(Process, ArgumentsAndRedirection) {
     o.stdout_path = dir + "/out.txt";
     std::string sh = mv::FindProgram("sh", "");
     ASSERT_FALSE(sh.empty());
-    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "printf '%s|' \"$@\"", "x", "a b", "$HOME;rm"}, o), 0);
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "printf '%s|' \"$@\"", "x", "a b", "$HOME;rm"}, o),
+              0);
     std::string bytes;
     ASSERT_TRUE(mv::ReadFileBytes(o.stdout_path, bytes));
     EXPECT_EQ(bytes, "a b|$HOME;rm|");

@@ -1,10 +1,10 @@
 #include "common/paths.h"
 
-#include <cctype>
-#include <climits>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
+#include <climits>
 
 #include <vector>
 

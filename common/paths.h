@@ -19,7 +19,7 @@ std::string Extension(const std::string& path);
 // Path without the extension of its last component.
 std::string StripExtension(const std::string& path);
 
-bool FileExists(const std::string& path);       // any kind of entry
+bool FileExists(const std::string& path);  // any kind of entry
 bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);
 

@@ -1,12 +1,12 @@
 #include "common/process.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 #include "common/paths.h"
 
@@ -32,7 +32,8 @@ std::string FindProgram(const std::string& name, const std::string& bin_dir) {
     size_t start = 0;
     while (start <= all.size()) {
         size_t colon = all.find(':', start);
-        std::string dir = all.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string dir =
+            all.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         // An empty entry or "." means the current directory: skipped on purpose.
         if (!dir.empty() && dir != "." && dir[0] == '/') {
             std::string p = JoinPath(dir, name);

@@ -10,10 +10,10 @@ namespace mv {
 std::string FindProgram(const std::string& name, const std::string& bin_dir);
 
 struct RunOptions {
-    std::string stdout_path;   // "" keeps the parent's standard output
+    std::string stdout_path;  // "" keeps the parent's standard output
     bool append_stdout = false;
-    std::string stdin_path;    // "" keeps the parent's standard input
-    std::string cwd;           // "" keeps the current directory
+    std::string stdin_path;  // "" keeps the parent's standard input
+    std::string cwd;         // "" keeps the current directory
 };
 
 // Starts `program` (a path) with argv[0] = arg0 and the given arguments and

@@ -18,7 +18,8 @@ void UI_CELL_GRID::Put(int col, int row, char ch, unsigned char attr) {
     c.attr = attr;
 }
 
-void UI_CELL_GRID::PutText(int col, int row, const std::string& text, unsigned char attr, int max_width) {
+void UI_CELL_GRID::PutText(int col, int row, const std::string& text, unsigned char attr,
+                           int max_width) {
     int n = static_cast<int>(text.size());
     if (max_width >= 0) n = std::min(n, max_width);
     for (int i = 0; i < n; ++i) Put(col + i, row, text[i], attr);
@@ -39,10 +40,20 @@ std::string UI_CELL_GRID::LineText(int row) const {
     for (int c = 0; c < columns_; ++c) {
         char ch = At(c, row).ch;
         switch (ch) {
-            case BOX_H: ch = '-'; break;
-            case BOX_V: ch = '|'; break;
-            case BOX_TL: case BOX_TR: case BOX_BL: case BOX_BR: ch = '+'; break;
-            default: break;
+        case BOX_H:
+            ch = '-';
+            break;
+        case BOX_V:
+            ch = '|';
+            break;
+        case BOX_TL:
+        case BOX_TR:
+        case BOX_BL:
+        case BOX_BR:
+            ch = '+';
+            break;
+        default:
+            break;
         }
         s += ch;
     }

@@ -11,9 +11,9 @@
 // Cell attributes.
 enum UI_ATTRIBUTE : unsigned char {
     ATTR_NORMAL = 0,
-    ATTR_REVERSE = 1,    // focus, current item, open menu
-    ATTR_BOLD = 2,       // hot-key letter, titles
-    ATTR_DIM = 4,        // disabled
+    ATTR_REVERSE = 1,  // focus, current item, open menu
+    ATTR_BOLD = 2,     // hot-key letter, titles
+    ATTR_DIM = 4,      // disabled
 };
 
 // Line-drawing characters held in cells (shown as ACS lines on a terminal,
@@ -77,7 +77,11 @@ public:
     virtual void Beep() { ++beeps; }
     int beeps = 0;
     // True once after a restore or resize: the whole screen must be repainted.
-    bool TakeFullRepaint() { bool r = full_repaint_; full_repaint_ = false; return r; }
+    bool TakeFullRepaint() {
+        bool r = full_repaint_;
+        full_repaint_ = false;
+        return r;
+    }
 
     int video_mode;
 
@@ -109,7 +113,10 @@ public:
     int Columns() const override { return grid_.Columns(); }
     int Lines() const override { return grid_.Lines(); }
     void WriteCells(int col, int row, const UI_CELL* cells, int count) override;
-    void SetCursor(int col, int row) override { cursor_col_ = col; cursor_row_ = row; }
+    void SetCursor(int col, int row) override {
+        cursor_col_ = col;
+        cursor_row_ = row;
+    }
     void Flush() override { ++flushes_; }
     void ReleaseTerminal() override;
     void RestoreTerminal() override;
@@ -124,7 +131,11 @@ public:
     int CursorRow() const { return cursor_row_; }
     int Flushes() const { return flushes_; }
     // Cells written since the last call (to check that only changes are sent).
-    int TakeCellsWritten() { int n = cells_written_; cells_written_ = 0; return n; }
+    int TakeCellsWritten() {
+        int n = cells_written_;
+        cells_written_ = 0;
+        return n;
+    }
 
 private:
     UI_CELL_GRID grid_;
@@ -139,7 +150,7 @@ public:
     bool Poll(UI_EVENT& event, int timeout_ms) override;
     bool Ended() const override { return script_.empty(); }
     void PushKey(int raw_code);
-    void PushText(const std::string& text);   // one key per character
+    void PushText(const std::string& text);  // one key per character
     void PushClick(int x, int y, int clicks = 1);
     void Push(const UI_EVENT& event) { script_.push_back(event); }
     size_t Pending() const { return script_.size(); }

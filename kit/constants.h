@@ -67,17 +67,17 @@ constexpr int OF_NOT_SELECTABLE = 0x400;  // disabled (also disables what it hol
 
 // Status bits.
 constexpr int OS_NO_STATUS = 0;
-constexpr int OS_CURRENT = 0x02;          // the current object of its parent
-constexpr int OS_SELECTED = 0x08;         // ticked check box, chosen radio button
+constexpr int OS_CURRENT = 0x02;   // the current object of its parent
+constexpr int OS_SELECTED = 0x08;  // ticked check box, chosen radio button
 constexpr int OS_MAXIMIZED = 0x40;
 constexpr int OS_MINIMIZED = 0x80;
 
 // Advanced flags.
 constexpr int AF_NO_FLAGS = 0;
-constexpr int AF_KEEP_OBJECT = 0x10;      // closing hides the window, never deletes it
+constexpr int AF_KEEP_OBJECT = 0x10;  // closing hides the window, never deletes it
 constexpr int AF_NO_MINIMIZE = 0x40;
-constexpr int AF_MODAL = 0x100;           // no other window gets input while it is on top
-constexpr int AF_MODAL_EXTRA = 0x8000;    // accepted and kept; no behaviour of its own
+constexpr int AF_MODAL = 0x100;         // no other window gets input while it is on top
+constexpr int AF_MODAL_EXTRA = 0x8000;  // accepted and kept; no behaviour of its own
 
 // Button kinds (UIW_BUTTON::button_flags).
 constexpr int BTF_NO_FLAGS = 0;
@@ -89,14 +89,14 @@ constexpr int BTF_DEFAULT_BUTTON = 0x04;  // Enter in its window presses it
 constexpr int MNIF_SEPARATOR = 0x01;
 
 // Return codes of HandleEvent besides event codes.
-constexpr int S_UNKNOWN = -6;             // the event was not used
-constexpr int S_ERROR = -7;               // refused
+constexpr int S_UNKNOWN = -6;  // the event was not used
+constexpr int S_ERROR = -7;    // refused
 
 // Events. EVENT_KEY carries the raw code (scan << 8 | char) in raw_code.
 constexpr int EVENT_NONE = 0;
 constexpr int EVENT_KEY = 10;
-constexpr int EVENT_MOUSE = 11;           // x, y in cells; mouse_clicks 1 or 2
-constexpr int EVENT_RESIZE = 12;          // the terminal changed size
+constexpr int EVENT_MOUSE = 11;   // x, y in cells; mouse_clicks 1 or 2
+constexpr int EVENT_RESIZE = 12;  // the terminal changed size
 constexpr int EVENT_SCREEN_EMPTY = -3;
 constexpr int EVENT_CREATE = -10;
 constexpr int EVENT_CLOSE = -11;
@@ -123,7 +123,7 @@ constexpr int BUTTON_CANCEL = 0x40;
 constexpr int ANSWER_OK = -2999;
 constexpr int ANSWER_YES = -2998;
 constexpr int ANSWER_NO = -2997;
-constexpr int ANSWER_CANCEL = -2996;      // Cancel, Esc, or the window closed without an answer
+constexpr int ANSWER_CANCEL = -2996;  // Cancel, Esc, or the window closed without an answer
 
 // Devices (the input manager keeps them sorted by type).
 constexpr int E_KEYBOARD = 1;

@@ -32,7 +32,8 @@ size_t LineStart(const std::string& text, size_t pos) {
 
 // The line (from 0) of a text that holds position `pos`.
 int LineOf(const std::string& text, size_t pos) {
-    return static_cast<int>(std::count(text.begin(), text.begin() + std::min(pos, text.size()), '\n'));
+    return static_cast<int>(
+        std::count(text.begin(), text.begin() + std::min(pos, text.size()), '\n'));
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ int LineOf(const std::string& text, size_t pos) {
 UIW_TITLE::UIW_TITLE(const std::string& text) : UI_WINDOW_OBJECT(0, 0, 0, 0) { text_ = text; }
 
 int UIW_MAXIMIZE_BUTTON::HandleEvent(const UI_EVENT& event) {
-    if (event.type != EVENT_MOUSE && event.type != EVENT_SELECT) return UI_WINDOW_OBJECT::HandleEvent(event);
+    if (event.type != EVENT_MOUSE && event.type != EVENT_SELECT)
+        return UI_WINDOW_OBJECT::HandleEvent(event);
     if (UIW_WINDOW* w = TopWindow()) {
         w->status &= ~OS_MINIMIZED;
         w->status ^= OS_MAXIMIZED;
@@ -56,7 +58,8 @@ void UIW_MAXIMIZE_BUTTON::Paint(UI_CELL_GRID& grid, bool) {
 }
 
 int UIW_MINIMIZE_BUTTON::HandleEvent(const UI_EVENT& event) {
-    if (event.type != EVENT_MOUSE && event.type != EVENT_SELECT) return UI_WINDOW_OBJECT::HandleEvent(event);
+    if (event.type != EVENT_MOUSE && event.type != EVENT_SELECT)
+        return UI_WINDOW_OBJECT::HandleEvent(event);
     if (UIW_WINDOW* w = TopWindow()) {
         if (!(w->advanced_flags & AF_NO_MINIMIZE)) w->status ^= OS_MINIMIZED;
     }
@@ -73,8 +76,8 @@ UIW_PROMPT::UIW_PROMPT(int left, int top, const std::string& text, int flags_)
 }
 
 void UIW_PROMPT::Paint(UI_CELL_GRID& grid, bool) {
-    PaintLabel(grid, true_region.left, true_region.top, text_, IsDisabled() ? ATTR_DIM : ATTR_NORMAL,
-               relative.width > 0 ? true_region.width : -1);
+    PaintLabel(grid, true_region.left, true_region.top, text_,
+               IsDisabled() ? ATTR_DIM : ATTR_NORMAL, relative.width > 0 ? true_region.width : -1);
 }
 
 UIW_ICON::UIW_ICON(int left, int top, const std::string& image_, const std::string& text)
@@ -90,8 +93,10 @@ void UIW_ICON::Paint(UI_CELL_GRID& grid, bool) {
 // ---------------------------------------------------------------------------
 // UIW_STRING and the number fields
 
-UIW_STRING::UIW_STRING(int left, int top, int width, const std::string& text, int max_length_, int flags_)
-    : UI_WINDOW_OBJECT(left, top, width, 1, flags_), max_length(max_length_ > 0 ? max_length_ : 128) {
+UIW_STRING::UIW_STRING(int left, int top, int width, const std::string& text, int max_length_,
+                       int flags_)
+    : UI_WINDOW_OBJECT(left, top, width, 1, flags_),
+      max_length(max_length_ > 0 ? max_length_ : 128) {
     SetText(text);
 }
 
@@ -122,18 +127,26 @@ int UIW_STRING::HandleEvent(const UI_EVENT& event) {
     bool replace = replace_on_type;
     replace_on_type = false;
     switch (raw) {
-        case KEY_LEFT: if (cursor > 0) --cursor; return EVENT_KEY;
-        case KEY_RIGHT: if (cursor < text_.size()) ++cursor; return EVENT_KEY;
-        case KEY_HOME: cursor = 0; return EVENT_KEY;
-        case KEY_END: cursor = text_.size(); return EVENT_KEY;
-        case KEY_BACKSPACE:
-            if (cursor > 0) text_.erase(--cursor, 1);
-            return EVENT_KEY;
-        case KEY_DELETE:
-            if (cursor < text_.size()) text_.erase(cursor, 1);
-            return EVENT_KEY;
-        default:
-            break;
+    case KEY_LEFT:
+        if (cursor > 0) --cursor;
+        return EVENT_KEY;
+    case KEY_RIGHT:
+        if (cursor < text_.size()) ++cursor;
+        return EVENT_KEY;
+    case KEY_HOME:
+        cursor = 0;
+        return EVENT_KEY;
+    case KEY_END:
+        cursor = text_.size();
+        return EVENT_KEY;
+    case KEY_BACKSPACE:
+        if (cursor > 0) text_.erase(--cursor, 1);
+        return EVENT_KEY;
+    case KEY_DELETE:
+        if (cursor < text_.size()) text_.erase(cursor, 1);
+        return EVENT_KEY;
+    default:
+        break;
     }
     if (IsPrintable(raw) && raw != KEY_TAB) {
         char c = static_cast<char>(raw & 0xFF);
@@ -166,7 +179,8 @@ void UIW_STRING::Paint(UI_CELL_GRID& grid, bool focused) {
 
 bool UIW_STRING::CursorPosition(int* col, int* row) const {
     if (flags & OF_VIEW_ONLY) return false;
-    *col = true_region.left + static_cast<int>(std::min(cursor, text_.size()) - std::min(scroll_, cursor));
+    *col = true_region.left +
+           static_cast<int>(std::min(cursor, text_.size()) - std::min(scroll_, cursor));
     *row = true_region.top;
     return true;
 }
@@ -222,8 +236,8 @@ void UIW_BIGNUM::DataSet(double number) {
     cursor = std::min(cursor, text_.size());
 }
 
-UIW_TEXT::UIW_TEXT(int left, int top, int width, int height, const std::string& text, int max_length_,
-                   int flags_)
+UIW_TEXT::UIW_TEXT(int left, int top, int width, int height, const std::string& text,
+                   int max_length_, int flags_)
     : UIW_STRING(left, top, width, text, max_length_ > 0 ? max_length_ : 4096, flags_) {
     relative.height = height;
 }
@@ -236,15 +250,25 @@ int UIW_TEXT::HandleEvent(const UI_EVENT& event) {
             int rows = std::max(1, true_region.height > 0 ? true_region.height : relative.height);
             int last = std::max(0, lines - rows);
             switch (raw) {
-                case KEY_DOWN: first_line_ = std::min(last, first_line_ + 1); return EVENT_KEY;
-                case KEY_UP: first_line_ = std::max(0, first_line_ - 1); return EVENT_KEY;
-                case KEY_PGDN: first_line_ = std::min(last, first_line_ + rows); return EVENT_KEY;
-                case KEY_PGUP: first_line_ = std::max(0, first_line_ - rows); return EVENT_KEY;
-                default: return S_UNKNOWN;
+            case KEY_DOWN:
+                first_line_ = std::min(last, first_line_ + 1);
+                return EVENT_KEY;
+            case KEY_UP:
+                first_line_ = std::max(0, first_line_ - 1);
+                return EVENT_KEY;
+            case KEY_PGDN:
+                first_line_ = std::min(last, first_line_ + rows);
+                return EVENT_KEY;
+            case KEY_PGUP:
+                first_line_ = std::max(0, first_line_ - rows);
+                return EVENT_KEY;
+            default:
+                return S_UNKNOWN;
             }
         }
         if (raw == KEY_ENTER) {
-            if (text_.size() < static_cast<size_t>(max_length)) text_.insert(std::min(cursor, text_.size()), 1, '\n'), ++cursor;
+            if (text_.size() < static_cast<size_t>(max_length))
+                text_.insert(std::min(cursor, text_.size()), 1, '\n'), ++cursor;
             return EVENT_KEY;
         }
         if (raw == KEY_UP || raw == KEY_DOWN) {
@@ -271,7 +295,8 @@ void UIW_TEXT::Paint(UI_CELL_GRID& grid, bool focused) {
     unsigned char attr = FieldAttr(this, focused);
     grid.Fill(r.left, r.top, r.width, r.height, ' ', attr);
     // Keep the caret's line in view.
-    if (!(flags & OF_VIEW_ONLY)) first_line_ = TopToShow(first_line_, LineOf(text_, cursor), r.height);
+    if (!(flags & OF_VIEW_ONLY))
+        first_line_ = TopToShow(first_line_, LineOf(text_, cursor), r.height);
     int line = 0;
     size_t start = 0;
     while (start <= text_.size()) {
@@ -279,7 +304,8 @@ void UIW_TEXT::Paint(UI_CELL_GRID& grid, bool focused) {
         if (end == std::string::npos) end = text_.size();
         int row = line - first_line_;
         if (row >= r.height) break;
-        if (row >= 0) grid.PutText(r.left, r.top + row, text_.substr(start, end - start), attr, r.width);
+        if (row >= 0)
+            grid.PutText(r.left, r.top + row, text_.substr(start, end - start), attr, r.width);
         ++line;
         start = end + 1;
     }
@@ -288,7 +314,8 @@ void UIW_TEXT::Paint(UI_CELL_GRID& grid, bool focused) {
 bool UIW_TEXT::CursorPosition(int* col, int* row) const {
     if (flags & OF_VIEW_ONLY) return false;
     size_t c = std::min(cursor, text_.size());
-    *col = true_region.left + std::min(static_cast<int>(c - LineStart(text_, c)), std::max(0, true_region.width - 1));
+    *col = true_region.left +
+           std::min(static_cast<int>(c - LineStart(text_, c)), std::max(0, true_region.width - 1));
     *row = true_region.top + LineOf(text_, c) - first_line_;
     return *row >= true_region.top && *row < true_region.top + true_region.height;
 }
@@ -296,8 +323,8 @@ bool UIW_TEXT::CursorPosition(int* col, int* row) const {
 // ---------------------------------------------------------------------------
 // UIW_BUTTON
 
-UIW_BUTTON::UIW_BUTTON(int left, int top, int width, const std::string& text, int button_flags_, int flags_,
-                       USER_FUNCTION function, int value_, const std::string& image_)
+UIW_BUTTON::UIW_BUTTON(int left, int top, int width, const std::string& text, int button_flags_,
+                       int flags_, USER_FUNCTION function, int value_, const std::string& image_)
     : UI_WINDOW_OBJECT(left, top, width, 1, flags_), button_flags(button_flags_) {
     text_ = text;
     user_function = std::move(function);
@@ -334,25 +361,25 @@ int UIW_BUTTON::Press() {
 
 int UIW_BUTTON::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
-        case EVENT_SELECT:
-            return Press();
-        case EVENT_MOUSE:
-            if (IsListItem()) return S_UNKNOWN;
-            return Press();
-        case EVENT_KEY:
-            if (IsListItem() || IsDisabled()) return S_UNKNOWN;
-            if (event.raw_code == KEY_SPACE) return Press();
-            if (event.raw_code == KEY_ENTER && !IsCheckBox() && !IsRadioButton()) return Press();
-            return S_UNKNOWN;
-        case EVENT_DOUBLE_CLICK:
-        case EVENT_BECOME_CURRENT:
-            if (IsListItem() && !IsDisabled()) {
-                UI_EVENT copy = event;
-                return CallUserFunction(copy, event.type);
-            }
-            return event.type;
-        default:
-            return UI_WINDOW_OBJECT::HandleEvent(event);
+    case EVENT_SELECT:
+        return Press();
+    case EVENT_MOUSE:
+        if (IsListItem()) return S_UNKNOWN;
+        return Press();
+    case EVENT_KEY:
+        if (IsListItem() || IsDisabled()) return S_UNKNOWN;
+        if (event.raw_code == KEY_SPACE) return Press();
+        if (event.raw_code == KEY_ENTER && !IsCheckBox() && !IsRadioButton()) return Press();
+        return S_UNKNOWN;
+    case EVENT_DOUBLE_CLICK:
+    case EVENT_BECOME_CURRENT:
+        if (IsListItem() && !IsDisabled()) {
+            UI_EVENT copy = event;
+            return CallUserFunction(copy, event.type);
+        }
+        return event.type;
+    default:
+        return UI_WINDOW_OBJECT::HandleEvent(event);
     }
 }
 
@@ -364,7 +391,8 @@ void UIW_BUTTON::Paint(UI_CELL_GRID& grid, bool focused) {
     const UI_REGION& r = true_region;
     unsigned char attr = LabelAttr(IsDisabled(), focused);
     if (IsCheckBox() || IsRadioButton()) {
-        std::string mark = IsCheckBox() ? (IsSelected() ? "[X] " : "[ ] ") : (IsSelected() ? "(*) " : "( ) ");
+        std::string mark =
+            IsCheckBox() ? (IsSelected() ? "[X] " : "[ ] ") : (IsSelected() ? "(*) " : "( ) ");
         grid.PutText(r.left, r.top, mark, attr, r.width);
         if (r.width > 4) PaintLabel(grid, r.left + 4, r.top, text_, attr, r.width - 4);
         return;
@@ -379,12 +407,14 @@ void UIW_BUTTON::Paint(UI_CELL_GRID& grid, bool focused) {
     grid.Fill(r.left, r.top, r.width, 1, ' ', attr);
     if (r.width >= 2) {
         grid.Put(r.left, r.top, (button_flags & BTF_DEFAULT_BUTTON) ? '<' : '[', attr);
-        grid.Put(r.left + r.width - 1, r.top, (button_flags & BTF_DEFAULT_BUTTON) ? '>' : ']', attr);
+        grid.Put(r.left + r.width - 1, r.top, (button_flags & BTF_DEFAULT_BUTTON) ? '>' : ']',
+                 attr);
     }
     PaintLabel(grid, r.left + 1 + pad, r.top, text_, attr, -1);
     if (r.width >= 2) {
         // The label must not run over the closing bracket.
-        grid.Put(r.left + r.width - 1, r.top, (button_flags & BTF_DEFAULT_BUTTON) ? '>' : ']', attr);
+        grid.Put(r.left + r.width - 1, r.top, (button_flags & BTF_DEFAULT_BUTTON) ? '>' : ']',
+                 attr);
     }
 }
 
@@ -410,7 +440,8 @@ void UIW_GROUP::Layout(const UI_REGION& client) {
 void UIW_GROUP::Paint(UI_CELL_GRID& grid, bool focused) {
     unsigned char attr = IsDisabled() ? ATTR_DIM : ATTR_NORMAL;
     DrawBox(grid, true_region, attr);
-    if (!text_.empty()) PaintLabel(grid, true_region.left + 2, true_region.top, " " + text_ + " ", attr, -1);
+    if (!text_.empty())
+        PaintLabel(grid, true_region.left + 2, true_region.top, " " + text_ + " ", attr, -1);
     UI_CONTAINER::Paint(grid, focused);
 }
 
@@ -441,7 +472,8 @@ UIW_VT_LIST::~UIW_VT_LIST() {
 
 int UIW_VT_LIST::NaturalWidth() const {
     int n = 8;
-    for (int i = 0; i < Count(); ++i) n = std::max(n, static_cast<int>(Item(i)->Label().size()) + 1);
+    for (int i = 0; i < Count(); ++i)
+        n = std::max(n, static_cast<int>(Item(i)->Label().size()) + 1);
     return n + (scroll_bar_ ? 1 : 0);
 }
 
@@ -528,9 +560,10 @@ void UIW_VT_LIST::Clear() {
 void UIW_VT_LIST::SortByText(int from) {
     std::vector<UI_WINDOW_OBJECT*> items;
     for (int i = std::max(0, from); i < Count(); ++i) items.push_back(Item(i));
-    std::stable_sort(items.begin(), items.end(),
-                     [](UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b) { return a->Text() < b->Text(); });
-    for (UI_WINDOW_OBJECT* item : items) children_.Add(item);   // moves to the end in order
+    std::stable_sort(items.begin(), items.end(), [](UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b) {
+        return a->Text() < b->Text();
+    });
+    for (UI_WINDOW_OBJECT* item : items) children_.Add(item);  // moves to the end in order
 }
 
 int UIW_VT_LIST::VisibleRows() const { return std::max(1, true_region.height); }
@@ -542,42 +575,42 @@ void UIW_VT_LIST::ScrollToCurrent() {
 
 int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
-        case EVENT_KEY: {
-            if (IsDisabled()) return S_UNKNOWN;
-            int n = Count();
-            int index = CurrentIndex();
-            if (event.raw_code == KEY_ENTER || event.raw_code == KEY_SPACE) {
-                if (index < 0) return S_UNKNOWN;
-                Pick(index);
-                return EVENT_KEY;
-            }
-            int target;
-            if (!RowForKey(event.raw_code, index, n, VisibleRows(), &target)) return S_UNKNOWN;
-            if (n == 0) return EVENT_KEY;
-            if (target != index && target >= 0) {
-                SetCurrentIndex(target);
-                if (current_item_) current_item_->HandleEvent(UI_EVENT(EVENT_BECOME_CURRENT));
-            }
+    case EVENT_KEY: {
+        if (IsDisabled()) return S_UNKNOWN;
+        int n = Count();
+        int index = CurrentIndex();
+        if (event.raw_code == KEY_ENTER || event.raw_code == KEY_SPACE) {
+            if (index < 0) return S_UNKNOWN;
+            Pick(index);
             return EVENT_KEY;
         }
-        case EVENT_MOUSE: {
-            if (IsDisabled()) return S_UNKNOWN;
-            int row = event.y - true_region.top;
-            int index = top_index_ + row;
-            if (row < 0 || row >= VisibleRows() || index >= Count()) return EVENT_MOUSE;
-            PickClicked(index, event.mouse_clicks);
-            return EVENT_MOUSE;
+        int target;
+        if (!RowForKey(event.raw_code, index, n, VisibleRows(), &target)) return S_UNKNOWN;
+        if (n == 0) return EVENT_KEY;
+        if (target != index && target >= 0) {
+            SetCurrentIndex(target);
+            if (current_item_) current_item_->HandleEvent(UI_EVENT(EVENT_BECOME_CURRENT));
         }
-        case EVENT_BECOME_CURRENT:
-            if (UIW_WINDOW* w = TopWindow()) w->SetCurrent(this);
-            return event.type;
-        case EVENT_CREATE:
-        case EVENT_REDISPLAY:
-            ScrollToCurrent();
-            CurrentChanged();
-            return event.type;
-        default:
-            return UI_WINDOW_OBJECT::HandleEvent(event);
+        return EVENT_KEY;
+    }
+    case EVENT_MOUSE: {
+        if (IsDisabled()) return S_UNKNOWN;
+        int row = event.y - true_region.top;
+        int index = top_index_ + row;
+        if (row < 0 || row >= VisibleRows() || index >= Count()) return EVENT_MOUSE;
+        PickClicked(index, event.mouse_clicks);
+        return EVENT_MOUSE;
+    }
+    case EVENT_BECOME_CURRENT:
+        if (UIW_WINDOW* w = TopWindow()) w->SetCurrent(this);
+        return event.type;
+    case EVENT_CREATE:
+    case EVENT_REDISPLAY:
+        ScrollToCurrent();
+        CurrentChanged();
+        return event.type;
+    default:
+        return UI_WINDOW_OBJECT::HandleEvent(event);
     }
 }
 
@@ -599,15 +632,18 @@ void UIW_VT_LIST::PlaceItems(const UI_REGION& area, int first) {
     }
 }
 
-void UIW_VT_LIST::PaintItems(UI_CELL_GRID& grid, const UI_REGION& r, int top, int highlight, bool focused) {
+void UIW_VT_LIST::PaintItems(UI_CELL_GRID& grid, const UI_REGION& r, int top, int highlight,
+                             bool focused) {
     int width = r.width - (scroll_bar_ ? 1 : 0);
     grid.Fill(r.left, r.top, r.width, r.height, ' ', IsDisabled() ? ATTR_DIM : ATTR_NORMAL);
     for (int row = 0; row < r.height; ++row) {
         UI_WINDOW_OBJECT* item = Item(top + row);
         if (!item) break;
         unsigned char attr = ATTR_NORMAL;
-        if (IsDisabled() || item->IsDisabled()) attr = ATTR_DIM;
-        else if (top + row == highlight) attr = focused ? ATTR_REVERSE : ATTR_BOLD;
+        if (IsDisabled() || item->IsDisabled())
+            attr = ATTR_DIM;
+        else if (top + row == highlight)
+            attr = focused ? ATTR_REVERSE : ATTR_BOLD;
         std::string text = item->Text();
         PaintLabel(grid, r.left, r.top + row, text, attr, std::max(0, width));
     }
@@ -665,7 +701,8 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
         int raw = event.raw_code;
         if (!open_) {
             // Enter is left to the default button.
-            if (raw == KEY_DOWN || raw == KEY_SPACE || raw == 0xA000 /* Alt+Down */ || raw == 0x3E00 /* F4 */) {
+            if (raw == KEY_DOWN || raw == KEY_SPACE || raw == 0xA000 /* Alt+Down */ ||
+                raw == 0x3E00 /* F4 */) {
                 Open();
                 return EVENT_KEY;
             }
@@ -674,23 +711,24 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
         int n = Count();
         int rows = std::min(list_height, n);
         switch (raw) {
-            case KEY_ENTER:
-            case KEY_SPACE:
-                Close();
-                Pick(highlight_);
-                return EVENT_KEY;
-            case KEY_ESC:
-                Close();
-                return EVENT_KEY;
-            case KEY_TAB:
-            case KEY_SHIFT_TAB:
-                Close();
-                return S_UNKNOWN;
-            default:
-                break;
+        case KEY_ENTER:
+        case KEY_SPACE:
+            Close();
+            Pick(highlight_);
+            return EVENT_KEY;
+        case KEY_ESC:
+            Close();
+            return EVENT_KEY;
+        case KEY_TAB:
+        case KEY_SHIFT_TAB:
+            Close();
+            return S_UNKNOWN;
+        default:
+            break;
         }
         // The open list takes every other key.
-        if (RowForKey(raw, highlight_, n, rows, &highlight_)) drop_top_ = TopToShow(drop_top_, highlight_, rows);
+        if (RowForKey(raw, highlight_, n, rows, &highlight_))
+            drop_top_ = TopToShow(drop_top_, highlight_, rows);
         return EVENT_KEY;
     }
     if (event.type == EVENT_MOUSE) {
@@ -701,7 +739,10 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
             PickClicked(index, event.mouse_clicks);
             return EVENT_MOUSE;
         }
-        if (open_) Close(); else Open();
+        if (open_)
+            Close();
+        else
+            Open();
         return EVENT_MOUSE;
     }
     return UIW_VT_LIST::HandleEvent(event);
@@ -711,7 +752,7 @@ void UIW_COMBO_BOX::Layout(const UI_REGION& client) {
     UI_WINDOW_OBJECT::Layout(client);
     true_region.height = 1;
     UI_REGION drop = DropRegion();
-    if (!open_) drop.height = 0;   // no item has a place while the list is closed
+    if (!open_) drop.height = 0;  // no item has a place while the list is closed
     PlaceItems(drop, drop_top_);
 }
 

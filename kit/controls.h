@@ -13,7 +13,7 @@ public:
     int ClassID() const override { return ID_BORDER; }
     const char* ClassName() const override { return "UIW_BORDER"; }
     void Layout(const UI_REGION&) override {}
-    void Paint(UI_CELL_GRID&, bool) override {}   // the window draws its frame
+    void Paint(UI_CELL_GRID&, bool) override {}  // the window draws its frame
 };
 
 class UIW_TITLE : public UI_WINDOW_OBJECT {
@@ -22,7 +22,7 @@ public:
     int ClassID() const override { return ID_TITLE; }
     const char* ClassName() const override { return "UIW_TITLE"; }
     void Layout(const UI_REGION&) override {}
-    void Paint(UI_CELL_GRID&, bool) override {}   // the window draws its title
+    void Paint(UI_CELL_GRID&, bool) override {}  // the window draws its title
 };
 
 // The system button: "[-]" at the top left; its pop-up items (by default
@@ -44,7 +44,7 @@ public:
     int highlight = 0;
 
 private:
-    UI_REGION DropRegion() const;   // the open box of items below the button
+    UI_REGION DropRegion() const;  // the open box of items below the button
     bool open_ = false;
 };
 
@@ -97,7 +97,7 @@ public:
     int NaturalWidth() const override { return 20; }
 
     int max_length;
-    size_t cursor = 0;   // caret position in the text
+    size_t cursor = 0;  // caret position in the text
     // Set when a number field gets the focus from the keyboard: the first
     // typed character replaces the text; moving the caret keeps it.
     bool replace_on_type = false;
@@ -115,8 +115,8 @@ public:
     UIW_INTEGER(int left, int top, int width, int value = 0, int flags = OF_NO_FLAGS);
     int ClassID() const override { return ID_INTEGER; }
     const char* ClassName() const override { return "UIW_INTEGER"; }
-    int DataGet() const;                 // 0 for an empty or unreadable text
-    void DataSet(int number);            // shown whole, whatever max_length
+    int DataGet() const;       // 0 for an empty or unreadable text
+    void DataSet(int number);  // shown whole, whatever max_length
 
 protected:
     bool Accepts(char c) const override { return (c >= '0' && c <= '9') || c == '-' || c == '+'; }
@@ -130,7 +130,7 @@ public:
                int flags = OF_NO_FLAGS);
     int ClassID() const override { return ID_BIGNUM; }
     const char* ClassName() const override { return "UIW_BIGNUM"; }
-    double DataGet() const;              // 0 for an empty or unreadable text
+    double DataGet() const;  // 0 for an empty or unreadable text
     void DataSet(double number);
     int decimals;
 
@@ -176,7 +176,7 @@ public:
     int Press();
     bool IsCheckBox() const { return (button_flags & BTF_CHECK_BOX) != 0; }
     bool IsRadioButton() const { return (button_flags & BTF_RADIO_BUTTON) != 0; }
-    bool IsListItem() const;   // inside a list or combo box
+    bool IsListItem() const;  // inside a list or combo box
     int NaturalWidth() const override;
 
     int button_flags;
@@ -201,7 +201,8 @@ public:
 
 class UIW_ICON : public UI_WINDOW_OBJECT {
 public:
-    UIW_ICON(int left = 0, int top = 0, const std::string& image = "", const std::string& text = "");
+    UIW_ICON(int left = 0, int top = 0, const std::string& image = "",
+             const std::string& text = "");
     int ClassID() const override { return ID_ICON; }
     const char* ClassName() const override { return "UIW_ICON"; }
     void Paint(UI_CELL_GRID& grid, bool focused) override;
@@ -255,9 +256,10 @@ protected:
     // Gives the items from `first` on a line each of `area`, as many as it has
     // rows; the others no place.
     void PlaceItems(const UI_REGION& area, int first);
-    void PaintItems(UI_CELL_GRID& grid, const UI_REGION& region, int top, int highlight, bool focused);
+    void PaintItems(UI_CELL_GRID& grid, const UI_REGION& region, int top, int highlight,
+                    bool focused);
     UI_WINDOW_OBJECT* current_item_ = nullptr;
-    UI_WINDOW_OBJECT* scroll_bar_ = nullptr;   // owned; not an item
+    UI_WINDOW_OBJECT* scroll_bar_ = nullptr;  // owned; not an item
     int top_index_ = 0;
 };
 
@@ -329,7 +331,8 @@ public:
 // menu. Without children it acts as an item itself.
 class UIW_PULL_DOWN_ITEM : public UI_CONTAINER {
 public:
-    UIW_PULL_DOWN_ITEM(const std::string& text = "", int value = 0, USER_FUNCTION function = nullptr);
+    UIW_PULL_DOWN_ITEM(const std::string& text = "", int value = 0,
+                       USER_FUNCTION function = nullptr);
     int ClassID() const override { return ID_PULL_DOWN_ITEM; }
     const char* ClassName() const override { return "UIW_PULL_DOWN_ITEM"; }
     void Layout(const UI_REGION&) override {}
@@ -414,7 +417,7 @@ public:
     UIW_TABLE_RECORD(int width = 0, int height = 1, USER_FUNCTION function = nullptr);
     int ClassID() const override { return ID_TABLE_RECORD; }
     const char* ClassName() const override { return "UIW_TABLE_RECORD"; }
-    int row = -1;   // the row whose data the fields hold now
+    int row = -1;  // the row whose data the fields hold now
 };
 
 // The header line of a table: its children are UIW_PROMPTs at their columns.
@@ -445,7 +448,7 @@ public:
     UIW_TABLE_HEADER* Header() const { return header_; }
     int RecordCount() const { return record_count_; }
     void SetRecordCount(int count);
-    int CurrentRecord() const { return current_; }   // -1 when there are no rows
+    int CurrentRecord() const { return current_; }  // -1 when there are no rows
     // Moves the current row: the old row is stored, the new one shown.
     void SetCurrentRecord(int row);
     // Shows the current row's data again (after the owner changed it).

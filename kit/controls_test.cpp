@@ -76,7 +76,8 @@ struct DIALOG : UIW_WINDOW {
     DIALOG(const std::string& name) : UIW_WINDOW(name) {}
     int HandleEvent(const UI_EVENT& event) override {
         int r = UIW_WINDOW::HandleEvent(event);
-        if (r == S_UNKNOWN && event.type != EVENT_KEY && event.type != EVENT_MOUSE) posted.push_back(event.type);
+        if (r == S_UNKNOWN && event.type != EVENT_KEY && event.type != EVENT_MOUSE)
+            posted.push_back(event.type);
         return r;
     }
     std::vector<int> posted;
@@ -84,21 +85,24 @@ struct DIALOG : UIW_WINDOW {
 
 struct Fixture : ::testing::Test {
     Fixture() : kit(kRes) {
-        UI_STORAGE::RegisterUserFunction("TestItem", [this](UI_WINDOW_OBJECT* o, UI_EVENT&, int code) {
-            item_calls.push_back(o->string_id + ":" + std::to_string(code));
-            return code;
-        });
-        UI_STORAGE::RegisterUserFunction("TestCheck", [this](UI_WINDOW_OBJECT* o, UI_EVENT&, int code) {
-            check_seen_selected.push_back(o->IsSelected());
-            return code;
-        });
-        UI_STORAGE::RegisterUserFunction("TestAbout", [this](UI_WINDOW_OBJECT*, UI_EVENT& event, int code) {
-            if (code != EVENT_SELECT) return code;
-            event.type = 12001;
-            UI_KIT::Post(event);
-            ++about_calls;
-            return code;
-        });
+        UI_STORAGE::RegisterUserFunction(
+            "TestItem", [this](UI_WINDOW_OBJECT* o, UI_EVENT&, int code) {
+                item_calls.push_back(o->string_id + ":" + std::to_string(code));
+                return code;
+            });
+        UI_STORAGE::RegisterUserFunction("TestCheck",
+                                         [this](UI_WINDOW_OBJECT* o, UI_EVENT&, int code) {
+                                             check_seen_selected.push_back(o->IsSelected());
+                                             return code;
+                                         });
+        UI_STORAGE::RegisterUserFunction("TestAbout",
+                                         [this](UI_WINDOW_OBJECT*, UI_EVENT& event, int code) {
+                                             if (code != EVENT_SELECT) return code;
+                                             event.type = 12001;
+                                             UI_KIT::Post(event);
+                                             ++about_calls;
+                                             return code;
+                                         });
     }
     ~Fixture() override {
         // Kept windows are their owners' to delete: here the test's.
@@ -107,7 +111,8 @@ struct Fixture : ::testing::Test {
             kit.screen->RemoveChild(w);
             delete w;
         }
-        for (const char* n : {"TestItem", "TestCheck", "TestAbout"}) UI_STORAGE::RegisterUserFunction(n, nullptr);
+        for (const char* n : {"TestItem", "TestCheck", "TestAbout"})
+            UI_STORAGE::RegisterUserFunction(n, nullptr);
     }
     DIALOG* Show(const std::string& name) {
         auto* w = new DIALOG(name);
@@ -127,15 +132,15 @@ using Requests = Fixture;
 TEST_F(Requests, FindByNameSearchesGroupsListsAndMenus) {
     DIALOG* d = Show("DLG");
     auto find = [&](UI_WINDOW_OBJECT* in, const char* id) {
-        return static_cast<UI_WINDOW_OBJECT*>(in->HandleRequest(REQUEST_FIND_BY_NAME, const_cast<char*>(id),
-                                                                CLASS_ID_WINDOW_OBJECT));
+        return static_cast<UI_WINDOW_OBJECT*>(
+            in->HandleRequest(REQUEST_FIND_BY_NAME, const_cast<char*>(id), CLASS_ID_WINDOW_OBJECT));
     };
     EXPECT_EQ(find(d, "ID_B"), d->Find("ID_B"));
     ASSERT_NE(find(d, "ID_B"), nullptr);
-    EXPECT_NE(find(d, "DEEP_ITEM"), nullptr);   // a list inside a group
+    EXPECT_NE(find(d, "DEEP_ITEM"), nullptr);  // a list inside a group
     EXPECT_NE(find(d, "FILE_C"), nullptr);
     EXPECT_EQ(find(d, "NO_SUCH"), nullptr);
-    EXPECT_EQ(find(d->Find("GRP_MODE"), "ID_NAME"), nullptr);   // only below the object
+    EXPECT_EQ(find(d->Find("GRP_MODE"), "ID_NAME"), nullptr);  // only below the object
     EXPECT_EQ(d->HandleRequest(REQUEST_FIND_BY_NAME, nullptr), nullptr);
     DIALOG* m = Show("MAIN");
     EXPECT_NE(find(m, "OPT_EXIT"), nullptr);
@@ -167,7 +172,7 @@ TEST_F(Requests, FlagsStatusTextValueAndChildren) {
     name->HandleRequest(REQUEST_COPY_TEXT, &copy);
     EXPECT_EQ(copy, "room.in");
     name->HandleRequest(REQUEST_SET_TEXT, const_cast<char*>("much too long"));
-    EXPECT_EQ(name->Text(), "much too");   // max=8
+    EXPECT_EQ(name->Text(), "much too");  // max=8
     d->HandleRequest(REQUEST_SET_TEXT, const_cast<char*>("New title"));
     EXPECT_EQ(d->Title(), "New title");
     EXPECT_NE(kit.Screen().find("New title"), std::string::npos);
@@ -190,7 +195,7 @@ TEST_F(Controls, RadioButtonsOfAGroupAreExclusive) {
     DIALOG* d = Show("DLG");
     auto* a = d->Get<UIW_BUTTON>("ID_A");
     auto* b = d->Get<UIW_BUTTON>("ID_B");
-    kit.Key(AltKey('u'));   // hot key of "&User defined"
+    kit.Key(AltKey('u'));  // hot key of "&User defined"
     kit.Pump();
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(a->IsSelected());
@@ -279,11 +284,11 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     EXPECT_EQ(d->Current(), files);
     EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_B:1002"}));
     item_calls.clear();
-    kit.Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});   // moving: current only; Enter: picked
+    kit.Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});  // moving: current only; Enter: picked
     kit.Pump();
     EXPECT_EQ(files->CurrentIndex(), 3);
     EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_C:-204", "FILE_D:-204", "FILE_D:1002"}));
-    EXPECT_TRUE(d->posted.empty());   // Enter in the list does not press the default button
+    EXPECT_TRUE(d->posted.empty());  // Enter in the list does not press the default button
     // Scrolled: the fourth item is on the screen, the first is not.
     std::string screen = kit.Screen();
     EXPECT_NE(screen.find("d.in"), std::string::npos);
@@ -300,10 +305,18 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
 
 TEST_F(Controls, MovingKeysOfListsAndComboBoxes) {
     DIALOG* d = Show("DLG");
-    auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");   // four items, three rows
+    auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");  // four items, three rows
     d->SetCurrent(files);
-    struct Case { int key; int index; };
-    for (Case c : {Case{KEY_END, 3}, {KEY_PGUP, 0}, {KEY_PGDN, 3}, {KEY_DOWN, 3}, {KEY_HOME, 0}, {KEY_UP, 0},
+    struct Case {
+        int key;
+        int index;
+    };
+    for (Case c : {Case{KEY_END, 3},
+                   {KEY_PGUP, 0},
+                   {KEY_PGDN, 3},
+                   {KEY_DOWN, 3},
+                   {KEY_HOME, 0},
+                   {KEY_UP, 0},
                    {KEY_DOWN, 1}}) {
         kit.Key(c.key);
         kit.Pump();
@@ -311,16 +324,19 @@ TEST_F(Controls, MovingKeysOfListsAndComboBoxes) {
     }
     kit.Key(KEY_END);
     kit.Pump();
-    EXPECT_EQ(kit.Screen().find("a.in"), std::string::npos);   // scrolled to the last item
+    EXPECT_EQ(kit.Screen().find("a.in"), std::string::npos);  // scrolled to the last item
     kit.Key(KEY_HOME);
     kit.Pump();
     EXPECT_NE(kit.Screen().find("a.in"), std::string::npos);
     // An open combo box (three items) moves its highlight; Enter picks it.
     auto* combo = d->Get<UIW_COMBO_BOX>("LIST_NUM");
     d->SetCurrent(combo);
-    struct Pick { std::initializer_list<int> keys; int index; };
-    for (const Pick& p : {Pick{{KEY_END}, 2}, Pick{{KEY_PGUP}, 0}, Pick{{KEY_PGDN}, 2}, Pick{{KEY_HOME, KEY_DOWN}, 1},
-                          Pick{{KEY_UP, KEY_UP}, 0}}) {
+    struct Pick {
+        std::initializer_list<int> keys;
+        int index;
+    };
+    for (const Pick& p : {Pick{{KEY_END}, 2}, Pick{{KEY_PGUP}, 0}, Pick{{KEY_PGDN}, 2},
+                          Pick{{KEY_HOME, KEY_DOWN}, 1}, Pick{{KEY_UP, KEY_UP}, 0}}) {
         kit.Key(KEY_SPACE);
         for (int key : p.keys) kit.Key(key);
         kit.Key(KEY_ENTER);
@@ -340,7 +356,8 @@ TEST_F(Controls, AnItemMayRefillItsListWhilePicked) {
         ++refills;
         return code;
     };
-    kit.ClickOn(d->Find("FILE_B"), 2);   // double click: select, then no double-click to a deleted item
+    kit.ClickOn(d->Find("FILE_B"),
+                2);  // double click: select, then no double-click to a deleted item
     kit.Pump();
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(files->Count(), 1);
@@ -354,14 +371,14 @@ TEST_F(Controls, ComboBoxOpensAndPicks) {
     EXPECT_EQ(combo->CurrentIndex(), 0);
     EXPECT_EQ(combo->Text(), "0");
     d->SetCurrent(combo);
-    kit.Key(KEY_ENTER);   // closed: Enter is the default button's
+    kit.Key(KEY_ENTER);  // closed: Enter is the default button's
     kit.Pump();
     EXPECT_FALSE(combo->IsOpen());
     EXPECT_EQ(d->posted, (std::vector<int>{11000}));
     kit.Keys({KEY_SPACE, KEY_DOWN, KEY_DOWN});
     kit.Pump();
     EXPECT_TRUE(combo->IsOpen());
-    EXPECT_EQ(combo->CurrentIndex(), 0);   // not yet picked
+    EXPECT_EQ(combo->CurrentIndex(), 0);  // not yet picked
     kit.Key(KEY_ENTER);
     kit.Pump();
     EXPECT_FALSE(combo->IsOpen());
@@ -387,7 +404,7 @@ TEST_F(Controls, ComboBoxOpensAndPicks) {
 
 TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
     DIALOG* d = Show("DLG");
-    EXPECT_EQ(d->Current(), d->Find("ID_NAME"));   // first control gets the focus
+    EXPECT_EQ(d->Current(), d->Find("ID_NAME"));  // first control gets the focus
     kit.Type("room1.in.long");
     kit.Keys({KEY_TAB});
     kit.Type("-12x3");
@@ -412,7 +429,7 @@ TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
     real->decimals = 2;
     real->DataSet(2.0);
     EXPECT_EQ(real->Text(), "2.00");
-    real->DataSet(-1e70);   // more digits than a short buffer holds: written whole
+    real->DataSet(-1e70);  // more digits than a short buffer holds: written whole
     EXPECT_EQ(real->DataGet(), -1e70);
     d->Get<UIW_INTEGER>("ID_COUNT")->DataSet(-7);
     EXPECT_EQ(d->Get<UIW_INTEGER>("ID_COUNT")->DataGet(), -7);
@@ -425,26 +442,26 @@ TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
 
 TEST_F(Controls, TabEnterAndHotKeys) {
     DIALOG* d = Show("DLG");
-    kit.Key(KEY_ENTER);   // in a text field: the default button
+    kit.Key(KEY_ENTER);  // in a text field: the default button
     kit.Pump();
     EXPECT_EQ(d->posted, (std::vector<int>{11000}));
     d->posted.clear();
-    kit.Key(AltKey('n'));   // prompt "&Name:" focuses the field after it
+    kit.Key(AltKey('n'));  // prompt "&Name:" focuses the field after it
     kit.Pump();
     EXPECT_EQ(d->Current(), d->Find("ID_NAME"));
     d->SetCurrent(d->Find("ID_OK"));
-    kit.Key(RawKeyForChar('c'));   // focus on a button: a plain letter is a hot key
+    kit.Key(RawKeyForChar('c'));  // focus on a button: a plain letter is a hot key
     kit.Pump();
     EXPECT_EQ(d->posted, (std::vector<int>{11001}));
     d->posted.clear();
     d->SetCurrent(d->Find("ID_NAME"));
-    kit.Key(RawKeyForChar('c'));   // in a field it is typed
+    kit.Key(RawKeyForChar('c'));  // in a field it is typed
     kit.Pump();
     EXPECT_TRUE(d->posted.empty());
     EXPECT_EQ(kit.GetText("ID_NAME"), "c");
     kit.Keys({KEY_SHIFT_TAB});
     kit.Pump();
-    EXPECT_EQ(d->Current(), d->Find("ID_CANCEL"));   // wraps backwards
+    EXPECT_EQ(d->Current(), d->Find("ID_CANCEL"));  // wraps backwards
 }
 
 TEST_F(Controls, F1ShowsTheHelpOfTheCurrentObject) {
@@ -456,10 +473,10 @@ TEST_F(Controls, F1ShowsTheHelpOfTheCurrentObject) {
     kit.Pump();
     EXPECT_EQ(kit.HelpShown(), (std::vector<int>{10, 41}));
     EXPECT_NE(kit.Screen().find("The name."), std::string::npos);
-    kit.Key(KEY_ESC);   // closes the help window
+    kit.Key(KEY_ESC);  // closes the help window
     kit.Pump();
     EXPECT_EQ(kit.screen->TopWindow(), d);
-    d->SetCurrent(d->Find("ID_CANCEL"));   // no context of its own: the window's
+    d->SetCurrent(d->Find("ID_CANCEL"));  // no context of its own: the window's
     kit.Key(KEY_F1);
     kit.Pump();
     EXPECT_EQ(kit.HelpShown().back(), 40);
@@ -471,11 +488,12 @@ using Menus = Fixture;
 
 TEST_F(Menus, F10ArrowsAndEnterChooseAnItem) {
     DIALOG* m = Show("MAIN");
-    kit.Keys({KEY_F10, KEY_DOWN, KEY_ENTER});   // File: Preferences, down skips separator and disabled -> Exit
+    kit.Keys({KEY_F10, KEY_DOWN,
+              KEY_ENTER});  // File: Preferences, down skips separator and disabled -> Exit
     kit.Pump();
     EXPECT_EQ(m->posted, (std::vector<int>{14006}));
     m->posted.clear();
-    kit.Keys({KEY_F10, KEY_RIGHT, KEY_ENTER});   // Options: Kelvorant
+    kit.Keys({KEY_F10, KEY_RIGHT, KEY_ENTER});  // Options: Kelvorant
     kit.Pump();
     EXPECT_EQ(m->posted, (std::vector<int>{14201}));
     EXPECT_FALSE(m->MenuBar()->IsOpen());
@@ -489,7 +507,7 @@ TEST_F(Menus, AltLetterOpensAndTheLetterChooses) {
     std::string screen = kit.Screen();
     EXPECT_NE(screen.find("Preferences..."), std::string::npos);
     EXPECT_NE(screen.find("Alt+X"), std::string::npos);
-    kit.Key(RawKeyForChar('d'));   // disabled item: nothing
+    kit.Key(RawKeyForChar('d'));  // disabled item: nothing
     kit.Key(RawKeyForChar('p'));
     kit.Pump();
     EXPECT_EQ(m->posted, (std::vector<int>{14008}));
@@ -549,18 +567,18 @@ TEST(Text, UpAndDownKeepTheColumnWithinTheLineReached) {
     w->Add(text);
     kit.screen->InsertChild(w);
     kit.Pump();
-    ASSERT_EQ(w->Current(), text);   // the caret at the end
-    kit.Key(KEY_UP);   // column 5 of "fghij": the end of the shorter "de"
+    ASSERT_EQ(w->Current(), text);  // the caret at the end
+    kit.Key(KEY_UP);                // column 5 of "fghij": the end of the shorter "de"
     kit.Type("X");
-    kit.Key(KEY_UP);   // column 3: "abc|"
+    kit.Key(KEY_UP);  // column 3: "abc|"
     kit.Type("Y");
-    kit.Key(KEY_DOWN);   // column 4: the end of "deX"
+    kit.Key(KEY_DOWN);  // column 4: the end of "deX"
     kit.Type("Z");
-    kit.Key(KEY_DOWN);   // column 4 of "fghij"
+    kit.Key(KEY_DOWN);  // column 4 of "fghij"
     kit.Type("W");
     kit.Pump();
     EXPECT_EQ(text->Text(), "abcY\ndeXZ\nfghiWj");
-    kit.Keys({KEY_UP, KEY_UP, KEY_UP});   // the first line stops it
+    kit.Keys({KEY_UP, KEY_UP, KEY_UP});  // the first line stops it
     kit.Type("Q");
     kit.Pump();
     EXPECT_EQ(text->Text(), "abcYQ\ndeXZ\nfghiWj");
@@ -603,17 +621,25 @@ TEST(Table, RowsAreShownAndStoredThroughTheRecord) {
     std::string screen = kit.Screen();
     EXPECT_NE(screen.find("Name"), std::string::npos);
     EXPECT_NE(screen.find("two"), std::string::npos);
-    EXPECT_EQ(screen.find("three"), std::string::npos);   // three rows fit under the header
+    EXPECT_EQ(screen.find("three"), std::string::npos);  // three rows fit under the header
     kit.Keys({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER});
     kit.Pump();
     EXPECT_EQ(table->CurrentRecord(), 3);
-    EXPECT_EQ(field->Text(), "three");   // the live record holds the current row after painting
+    EXPECT_EQ(field->Text(), "three");  // the live record holds the current row after painting
     EXPECT_EQ(log, (std::vector<std::string>{"store 0", "store 1", "store 2", "store 3"}));
     EXPECT_NE(kit.Screen().find("three"), std::string::npos);
     EXPECT_EQ(field->Text(), "three");
     // Moving keys over six rows, three of them shown.
-    struct Case { int key; int row; };
-    for (Case c : {Case{KEY_HOME, 0}, {KEY_END, 5}, {KEY_PGUP, 2}, {KEY_PGUP, 0}, {KEY_UP, 0}, {KEY_PGDN, 3},
+    struct Case {
+        int key;
+        int row;
+    };
+    for (Case c : {Case{KEY_HOME, 0},
+                   {KEY_END, 5},
+                   {KEY_PGUP, 2},
+                   {KEY_PGUP, 0},
+                   {KEY_UP, 0},
+                   {KEY_PGDN, 3},
                    {KEY_DOWN, 4}}) {
         kit.Key(c.key);
         kit.Pump();
@@ -695,22 +721,22 @@ TEST(Golden, DialogInEightyByTwentyFive) {
     kit.Pump();
     EXPECT_EQ(kit.ScreenLine(6).substr(40, 10), "alpha     ");
     EXPECT_EQ(kit.ScreenLine(7).substr(40, 10), "beta      ");
-    EXPECT_EQ(kit.display.Grid().At(40, 6).attr, ATTR_REVERSE);   // highlighted in the open list
+    EXPECT_EQ(kit.display.Grid().At(40, 6).attr, ATTR_REVERSE);  // highlighted in the open list
     EXPECT_EQ(kit.display.Grid().At(40, 7).attr, ATTR_NORMAL);
 }
 
 TEST(Screen, WindowsLargerThanTheScreenAreKeptOnIt) {
     UI_TEST_KIT kit;
-    auto* wide = new UIW_WINDOW(1, 1, 88, 19);   // wider than 80 columns
+    auto* wide = new UIW_WINDOW(1, 1, 88, 19);  // wider than 80 columns
     wide->Add(new UIW_BORDER);
-    auto* low = new UIW_WINDOW(70, 20, 20, 10);   // reaches past two edges
+    auto* low = new UIW_WINDOW(70, 20, 20, 10);  // reaches past two edges
     low->Add(new UIW_BORDER);
     kit.screen->InsertChild(wide);
     kit.screen->InsertChild(low);
     kit.Pump();
     EXPECT_EQ(wide->true_region.left, 0);
     EXPECT_EQ(wide->true_region.width, 80);
-    EXPECT_EQ(kit.display.Grid().At(79, 1).ch, BOX_TR);   // its frame is whole
+    EXPECT_EQ(kit.display.Grid().At(79, 1).ch, BOX_TR);  // its frame is whole
     EXPECT_EQ(low->true_region.left, 60);
     EXPECT_EQ(low->true_region.top, 15);
 }
@@ -746,10 +772,10 @@ TEST(SystemButton, MoveByArrowsAndCloseByItsItem) {
     kit.screen->InsertChild(base);
     kit.screen->InsertChild(w);
     kit.Pump();
-    kit.Click(12, 5);   // the system button
+    kit.Click(12, 5);  // the system button
     kit.Pump();
     EXPECT_NE(kit.Screen().find("Close"), std::string::npos);
-    kit.Keys({KEY_DOWN, KEY_ENTER});   // "&Move"
+    kit.Keys({KEY_DOWN, KEY_ENTER});  // "&Move"
     kit.Keys({KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_ENTER});
     kit.Pump();
     EXPECT_FALSE(w->IsMoving());
@@ -758,7 +784,7 @@ TEST(SystemButton, MoveByArrowsAndCloseByItsItem) {
     EXPECT_NE(kit.ScreenLine(6).find("Movable"), std::string::npos);
     kit.Click(14, 6);
     kit.Pump();
-    kit.Key(RawKeyForChar('c'));   // "&Close"
+    kit.Key(RawKeyForChar('c'));  // "&Close"
     kit.Pump();
     EXPECT_EQ(kit.screen->TopWindow(), base);
     EXPECT_EQ(kit.screen->WindowList().Count(), 1);
@@ -810,7 +836,7 @@ TEST_F(MenuBar, F10OnAnEntryWithoutItemsOnlyHighlightsIt) {
 }
 
 TEST_F(MenuBar, AnEntryThatHoldsNoItemsOfItsOwnIsChosenLikeAPlainEntry) {
-    kit.Keys({KEY_F10, KEY_LEFT});   // round to "Go"
+    kit.Keys({KEY_F10, KEY_LEFT});  // round to "Go"
     kit.Pump();
     EXPECT_EQ(w->MenuBar()->OpenIndex(), 2);
     EXPECT_NE(kit.Screen().find("Go"), std::string::npos);

@@ -7,13 +7,13 @@
 class UI_WINDOW_OBJECT;
 
 struct UI_EVENT {
-    int type = EVENT_NONE;     // event code (EVENT_KEY, EVENT_CLOSE, a program event ...)
-    int raw_code = 0;          // EVENT_KEY: scan << 8 | char
-    int x = 0, y = 0;          // EVENT_MOUSE: screen column and row
-    int mouse_clicks = 1;      // EVENT_MOUSE: 1 single, 2 double click
-    int value = 0;             // free integer payload (table rows, ids)
-    void* data = nullptr;      // EVENT_ADD_OBJECT: the object; otherwise free
-    std::string text;          // free text payload (file names, item texts)
+    int type = EVENT_NONE;  // event code (EVENT_KEY, EVENT_CLOSE, a program event ...)
+    int raw_code = 0;       // EVENT_KEY: scan << 8 | char
+    int x = 0, y = 0;       // EVENT_MOUSE: screen column and row
+    int mouse_clicks = 1;   // EVENT_MOUSE: 1 single, 2 double click
+    int value = 0;          // free integer payload (table rows, ids)
+    void* data = nullptr;   // EVENT_ADD_OBJECT: the object; otherwise free
+    std::string text;       // free text payload (file names, item texts)
 
     UI_EVENT() = default;
     explicit UI_EVENT(int type_, int raw_code_ = 0) : type(type_), raw_code(raw_code_) {}

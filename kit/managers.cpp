@@ -45,7 +45,9 @@ void UI_INPUT_MANAGER::Subtract(UI_DEVICE* device) {
     UpdateMouse();
 }
 
-UI_DEVICE* UI_INPUT_MANAGER::Device(int index) const { return static_cast<UI_DEVICE*>(devices_.Get(index)); }
+UI_DEVICE* UI_INPUT_MANAGER::Device(int index) const {
+    return static_cast<UI_DEVICE*>(devices_.Get(index));
+}
 
 UI_DEVICE* UI_INPUT_MANAGER::FindDevice(int type) const {
     for (UI_ELEMENT* e = devices_.First(); e; e = e->Next())
@@ -80,7 +82,10 @@ void UI_INPUT_MANAGER::SetSource(UI_INPUT_SOURCE* source) {
 
 int UI_INPUT_MANAGER::PutEvent(const UI_EVENT& event, int where) {
     if (static_cast<int>(queue_.size()) >= queue_size_) return -1;
-    if (where == Q_BEGIN) queue_.push_front(event); else queue_.push_back(event);
+    if (where == Q_BEGIN)
+        queue_.push_front(event);
+    else
+        queue_.push_back(event);
     return 0;
 }
 
@@ -197,10 +202,11 @@ UI_WINDOW_OBJECT* UI_SCREEN_MANAGER::BaseWindow() const {
 
 void UI_SCREEN_MANAGER::InsertChild(UI_WINDOW_OBJECT* window) {
     if (!window || window == this) return;
-    EraseAll(waiting_delete_, window);   // shown again: no longer to be deleted
+    EraseAll(waiting_delete_, window);  // shown again: no longer to be deleted
     bool shown = windows_.IndexOfNode(window) >= 0;
     windows_.Add(window, windows_.First());
-    if (!shown && std::find(pending_create_.begin(), pending_create_.end(), window) == pending_create_.end())
+    if (!shown &&
+        std::find(pending_create_.begin(), pending_create_.end(), window) == pending_create_.end())
         pending_create_.push_back(window);
 }
 
@@ -250,7 +256,7 @@ void UI_SCREEN_MANAGER::DeleteWaiting() {
     while (!waiting_delete_.empty()) {
         UI_WINDOW_OBJECT* w = waiting_delete_.back();
         waiting_delete_.pop_back();
-        if (windows_.IndexOfNode(w) >= 0) continue;   // shown again meanwhile
+        if (windows_.IndexOfNode(w) >= 0) continue;  // shown again meanwhile
         delete w;
     }
 }
@@ -300,7 +306,8 @@ void UI_SCREEN_MANAGER::Repaint(bool whole) {
     }
     last_frame_ = frame_;
     int ccol = -1, crow = -1;
-    if (top && top->CursorPosition(&ccol, &crow) && ccol >= 0 && crow >= 0 && ccol < cols && crow < lines)
+    if (top && top->CursorPosition(&ccol, &crow) && ccol >= 0 && crow >= 0 && ccol < cols &&
+        crow < lines)
         display_->SetCursor(ccol, crow);
     else
         display_->SetCursor(-1, -1);
@@ -308,7 +315,9 @@ void UI_SCREEN_MANAGER::Repaint(bool whole) {
     painting_ = false;
 }
 
-bool UI_SCREEN_MANAGER::Holds(const UI_WINDOW_OBJECT* window) const { return windows_.Holds(window); }
+bool UI_SCREEN_MANAGER::Holds(const UI_WINDOW_OBJECT* window) const {
+    return windows_.Holds(window);
+}
 
 UI_WINDOW_OBJECT* UI_SCREEN_MANAGER::WindowAt(int col, int row) const {
     for (UI_ELEMENT* e = windows_.First(); e; e = e->Next()) {
@@ -339,64 +348,64 @@ int UI_SCREEN_MANAGER::HandleEvent(const UI_EVENT& event) {
     int result = S_UNKNOWN;
     UI_WINDOW_OBJECT* top = TopWindow();
     switch (event.type) {
-        case EVENT_CLOSE:
-            CloseTop(event, &result);
+    case EVENT_CLOSE:
+        CloseTop(event, &result);
+        break;
+    case EVENT_EXIT:
+        result = EVENT_EXIT;
+        break;
+    case EVENT_ADD_OBJECT:
+        if (event.data) InsertChild(static_cast<UI_WINDOW_OBJECT*>(event.data));
+        result = event.type;
+        break;
+    case EVENT_INPUT_ENDED:
+        // A headless run whose script is used up: nothing more can happen.
+        result = EVENT_SCREEN_EMPTY;
+        break;
+    case EVENT_REDISPLAY:
+    case EVENT_RESIZE:
+        Repaint(true);
+        result = event.type;
+        break;
+    case EVENT_MOUSE: {
+        LayoutAll();
+        UI_WINDOW_OBJECT* w = WindowAt(event.x, event.y);
+        if (!w) {
+            result = EVENT_MOUSE;
             break;
-        case EVENT_EXIT:
-            result = EVENT_EXIT;
-            break;
-        case EVENT_ADD_OBJECT:
-            if (event.data) InsertChild(static_cast<UI_WINDOW_OBJECT*>(event.data));
-            result = event.type;
-            break;
-        case EVENT_INPUT_ENDED:
-            // A headless run whose script is used up: nothing more can happen.
-            result = EVENT_SCREEN_EMPTY;
-            break;
-        case EVENT_REDISPLAY:
-        case EVENT_RESIZE:
-            Repaint(true);
-            result = event.type;
-            break;
-        case EVENT_MOUSE: {
-            LayoutAll();
-            UI_WINDOW_OBJECT* w = WindowAt(event.x, event.y);
-            if (!w) {
+        }
+        if (w != top) {
+            if (top && (top->advanced_flags & AF_MODAL)) {
+                if (display_) display_->Beep();
                 result = EVENT_MOUSE;
                 break;
             }
-            if (w != top) {
-                if (top && (top->advanced_flags & AF_MODAL)) {
-                    if (display_) display_->Beep();
-                    result = EVENT_MOUSE;
-                    break;
-                }
-                InsertChild(w);
-            }
+            InsertChild(w);
+        }
+        result = w->HandleEvent(event);
+        break;
+    }
+    case EVENT_KEY:
+        result = top ? top->HandleEvent(event) : EVENT_SCREEN_EMPTY;
+        break;
+    default: {
+        if (!top) {
+            result = EVENT_SCREEN_EMPTY;
+            break;
+        }
+        // A program event goes to the top window, and what it does not use
+        // to the windows below it in turn (a shell window's menu reaching
+        // the main window under it).
+        std::vector<UI_WINDOW_OBJECT*> order;
+        for (UI_ELEMENT* e = windows_.First(); e; e = e->Next())
+            order.push_back(static_cast<UI_WINDOW_OBJECT*>(e));
+        for (UI_WINDOW_OBJECT* w : order) {
+            if (!Holds(w)) continue;  // taken off (or deleted) meanwhile
             result = w->HandleEvent(event);
-            break;
+            if (result != S_UNKNOWN) break;
         }
-        case EVENT_KEY:
-            result = top ? top->HandleEvent(event) : EVENT_SCREEN_EMPTY;
-            break;
-        default: {
-            if (!top) {
-                result = EVENT_SCREEN_EMPTY;
-                break;
-            }
-            // A program event goes to the top window, and what it does not use
-            // to the windows below it in turn (a shell window's menu reaching
-            // the main window under it).
-            std::vector<UI_WINDOW_OBJECT*> order;
-            for (UI_ELEMENT* e = windows_.First(); e; e = e->Next())
-                order.push_back(static_cast<UI_WINDOW_OBJECT*>(e));
-            for (UI_WINDOW_OBJECT* w : order) {
-                if (!Holds(w)) continue;   // taken off (or deleted) meanwhile
-                result = w->HandleEvent(event);
-                if (result != S_UNKNOWN) break;
-            }
-            break;
-        }
+        break;
+    }
     }
     DeliverCreates();
     --depth_;

@@ -9,8 +9,8 @@
 class UI_DEVICE : public UI_ELEMENT {
 public:
     UI_DEVICE(int type, int state) : type(type), state(state) {}
-    const int type;    // E_KEYBOARD, E_MOUSE, E_CURSOR
-    int state;         // DEVICE_ON / DEVICE_OFF, or the mouse image
+    const int type;  // E_KEYBOARD, E_MOUSE, E_CURSOR
+    int state;       // DEVICE_ON / DEVICE_OFF, or the mouse image
 };
 
 class UI_KEYBOARD : public UI_DEVICE {
@@ -27,20 +27,21 @@ public:
 
 class UI_CURSOR : public UI_DEVICE {
 public:
-    explicit UI_CURSOR(int state = DEVICE_OFF, int shape = 0) : UI_DEVICE(E_CURSOR, state), shape(shape) {}
+    explicit UI_CURSOR(int state = DEVICE_OFF, int shape = 0)
+        : UI_DEVICE(E_CURSOR, state), shape(shape) {}
     int shape;
 };
 
 // GetEvent flags.
-constexpr int Q_WAIT = 0;          // wait for an event (the default)
-constexpr int Q_NO_WAIT = 0x100;   // give EVENT_NONE at once when there is none
+constexpr int Q_WAIT = 0;         // wait for an event (the default)
+constexpr int Q_NO_WAIT = 0x100;  // give EVENT_NONE at once when there is none
 
 // The event manager: a FIFO queue of a fixed size in front of the backend's
 // input, and the devices (owned, kept sorted by type: keyboard, mouse, cursor).
 class UI_INPUT_MANAGER {
 public:
     UI_INPUT_MANAGER(UI_INPUT_SOURCE* source, int queue_size = 100);
-    ~UI_INPUT_MANAGER();   // deletes its devices
+    ~UI_INPUT_MANAGER();  // deletes its devices
     UI_INPUT_MANAGER(const UI_INPUT_MANAGER&) = delete;
     UI_INPUT_MANAGER& operator=(const UI_INPUT_MANAGER&) = delete;
 
@@ -82,7 +83,7 @@ private:
     UI_INPUT_SOURCE* source_;
     int queue_size_;
     std::deque<UI_EVENT> queue_;
-    std::deque<UI_EVENT> lookahead_;   // backend events read by InputPending
+    std::deque<UI_EVENT> lookahead_;  // backend events read by InputPending
     UI_NODE_LIST devices_;
     std::function<void()> idle_hook_;
 };
@@ -131,7 +132,9 @@ public:
     // brackets itself with these, so that no window is deleted under the
     // code that started it. WaitForAnswer and UI_DIALOG_SHELL::Run do.
     void EnterModal() { ++modal_depth_; }
-    void LeaveModal() { if (modal_depth_ > 0) --modal_depth_; }
+    void LeaveModal() {
+        if (modal_depth_ > 0) --modal_depth_;
+    }
     // Paints every window into the frame and writes the difference to the display.
     void Repaint(bool whole = false);
     const UI_CELL_GRID& Frame() const { return frame_; }
@@ -147,11 +150,12 @@ public:
 private:
     void DeliverCreates();
     void DeleteWaiting();
-    // Queues a window taken off the screen for deletion, unless its owner keeps it (AF_KEEP_OBJECT).
+    // Queues a window taken off the screen for deletion, unless its owner keeps it
+    // (AF_KEEP_OBJECT).
     void DeleteLater(UI_WINDOW_OBJECT* window);
     void CloseTop(const UI_EVENT& event, int* result);
     UI_WINDOW_OBJECT* WindowAt(int col, int row) const;
-    bool Holds(const UI_WINDOW_OBJECT* window) const;   // compares addresses only
+    bool Holds(const UI_WINDOW_OBJECT* window) const;  // compares addresses only
 
     UI_DISPLAY* display_;
     UI_INPUT_MANAGER* input_manager_;

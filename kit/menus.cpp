@@ -69,7 +69,8 @@ int ShowItemHelp(UI_WINDOW_OBJECT* item) {
 
 // Closes the owner's drop-down, then chooses the item (whose function may
 // open another one).
-template <class OWNER> void CloseAndChoose(OWNER* owner, UI_WINDOW_OBJECT* item) {
+template <class OWNER>
+void CloseAndChoose(OWNER* owner, UI_WINDOW_OBJECT* item) {
     owner->Close();
     ChooseObject(item);
 }
@@ -91,16 +92,27 @@ void DropClick(OWNER* owner, UI_CONTAINER* menu, const UI_REGION& box, int x, in
 // Keys while the owner's drop-down of `menu`'s items is open: the arrows
 // move the highlight, Enter, Space or an item's letter chooses, Esc or F10
 // closes. S_UNKNOWN for a key it does not use.
-template <class OWNER> int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highlight, int raw) {
+template <class OWNER>
+int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highlight, int raw) {
     switch (raw) {
-        case KEY_UP: highlight = NextSelectable(menu, highlight, -1); return EVENT_KEY;
-        case KEY_DOWN: highlight = NextSelectable(menu, highlight, 1); return EVENT_KEY;
-        case KEY_ENTER: case KEY_SPACE:
-            if (highlight >= 0) CloseAndChoose(owner, menu->Child(highlight));
-            return EVENT_KEY;
-        case KEY_ESC: case KEY_F10: owner->Close(); return EVENT_KEY;
-        case KEY_F1: return ShowItemHelp(highlight >= 0 ? menu->Child(highlight) : menu);
-        default: break;
+    case KEY_UP:
+        highlight = NextSelectable(menu, highlight, -1);
+        return EVENT_KEY;
+    case KEY_DOWN:
+        highlight = NextSelectable(menu, highlight, 1);
+        return EVENT_KEY;
+    case KEY_ENTER:
+    case KEY_SPACE:
+        if (highlight >= 0) CloseAndChoose(owner, menu->Child(highlight));
+        return EVENT_KEY;
+    case KEY_ESC:
+    case KEY_F10:
+        owner->Close();
+        return EVENT_KEY;
+    case KEY_F1:
+        return ShowItemHelp(highlight >= 0 ? menu->Child(highlight) : menu);
+    default:
+        break;
     }
     char letter = AltLetter(raw);
     if (!letter) {
@@ -123,7 +135,8 @@ template <class OWNER> int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highli
 
 // ---------------------------------------------------------------------------
 
-UIW_POP_UP_ITEM::UIW_POP_UP_ITEM(const std::string& text, int value_, int menu_flags_, USER_FUNCTION function)
+UIW_POP_UP_ITEM::UIW_POP_UP_ITEM(const std::string& text, int value_, int menu_flags_,
+                                 USER_FUNCTION function)
     : UI_WINDOW_OBJECT(0, 0, 0, 1), menu_flags(menu_flags_) {
     text_ = text;
     value = value_;
@@ -181,7 +194,9 @@ void UIW_PULL_DOWN_MENU::ShowEntry(int index) {
     highlight_ = entry && entry->ChildCount() > 0 ? NextSelectable(entry, -1, 1) : -1;
 }
 
-UI_CONTAINER* UIW_PULL_DOWN_MENU::OpenEntry() const { return dynamic_cast<UI_CONTAINER*>(Child(open_index_)); }
+UI_CONTAINER* UIW_PULL_DOWN_MENU::OpenEntry() const {
+    return dynamic_cast<UI_CONTAINER*>(Child(open_index_));
+}
 
 void UIW_PULL_DOWN_MENU::Close() {
     open_index_ = -1;
@@ -191,7 +206,8 @@ void UIW_PULL_DOWN_MENU::Close() {
 UI_REGION UIW_PULL_DOWN_MENU::DropRegion() const {
     UI_CONTAINER* entry = OpenEntry();
     if (!entry) return {};
-    UI_REGION box{entry->true_region.left - 1, true_region.top + 1, ItemWidth(entry), entry->ChildCount() + 2};
+    UI_REGION box{entry->true_region.left - 1, true_region.top + 1, ItemWidth(entry),
+                  entry->ChildCount() + 2};
     return box;
 }
 
@@ -199,7 +215,10 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_MOUSE) {
         for (int i = 0; i < ChildCount(); ++i) {
             if (Child(i)->true_region.Contains(event.x, event.y)) {
-                if (open_index_ == i) Close(); else Open(i);
+                if (open_index_ == i)
+                    Close();
+                else
+                    Open(i);
                 return EVENT_MOUSE;
             }
         }
@@ -230,7 +249,7 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
         int index = alt ? IndexOfHotKey(alt) : -1;
         if (index >= 0) Open(index);
     }
-    return EVENT_KEY;   // an open menu takes every key
+    return EVENT_KEY;  // an open menu takes every key
 }
 
 void UIW_PULL_DOWN_MENU::Paint(UI_CELL_GRID& grid, bool) {
@@ -238,7 +257,8 @@ void UIW_PULL_DOWN_MENU::Paint(UI_CELL_GRID& grid, bool) {
     for (int i = 0; i < ChildCount(); ++i) {
         UI_WINDOW_OBJECT* entry = Child(i);
         unsigned char attr = LabelAttr(entry->IsDisabled(), i == open_index_);
-        PaintLabel(grid, entry->true_region.left, entry->true_region.top, " " + entry->Text() + " ", attr, -1);
+        PaintLabel(grid, entry->true_region.left, entry->true_region.top, " " + entry->Text() + " ",
+                   attr, -1);
     }
 }
 
@@ -283,7 +303,10 @@ UI_REGION UIW_SYSTEM_BUTTON::DropRegion() const {
 int UIW_SYSTEM_BUTTON::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_MOUSE) {
         if (true_region.Contains(event.x, event.y)) {
-            if (open_) Close(); else Open();
+            if (open_)
+                Close();
+            else
+                Open();
             return EVENT_MOUSE;
         }
         DropClick(this, open_ ? this : nullptr, DropRegion(), event.x, event.y);

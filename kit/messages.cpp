@@ -44,7 +44,9 @@ int FramedWidth(const std::vector<std::string>& lines, size_t inner) {
     return static_cast<int>(std::min<size_t>(inner + 4, static_cast<size_t>(UI_KIT::Columns())));
 }
 
-bool IsAnswer(int type) { return type == ANSWER_OK || type == ANSWER_YES || type == ANSWER_NO || type == ANSWER_CANCEL; }
+bool IsAnswer(int type) {
+    return type == ANSWER_OK || type == ANSWER_YES || type == ANSWER_NO || type == ANSWER_CANCEL;
+}
 
 bool IsDialogAnswer(int type) { return type >= -2999 && type <= -2000 && type != ANSWER_NO; }
 
@@ -59,8 +61,8 @@ void PostClose(UIW_WINDOW* window) {
 // window is deleted meanwhile) until `is_answer` takes one, the input ends
 // (*input_ended) or the window leaves the screen; then takes it off the
 // screen. Gives the answer, 0 for none.
-int RunModal(UIW_WINDOW* window, UI_SCREEN_MANAGER* screen, UI_INPUT_MANAGER* input, bool (*is_answer)(int),
-             bool* input_ended) {
+int RunModal(UIW_WINDOW* window, UI_SCREEN_MANAGER* screen, UI_INPUT_MANAGER* input,
+             bool (*is_answer)(int), bool* input_ended) {
     *input_ended = false;
     screen->InsertChild(window);
     screen->EnterModal();
@@ -97,11 +99,11 @@ public:
         Add(new UIW_TITLE(title));
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
-        text_ = new UIW_TEXT(1, 0, relative.width - 4, text_rows, joined, static_cast<int>(joined.size()) + 1,
-                             OF_VIEW_ONLY);
+        text_ = new UIW_TEXT(1, 0, relative.width - 4, text_rows, joined,
+                             static_cast<int>(joined.size()) + 1, OF_VIEW_ONLY);
         Add(text_);
-        auto* ok = new UIW_BUTTON((relative.width - 2 - 8) / 2, text_rows + 1, 8, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS,
-                                  nullptr, EVENT_CLOSE);
+        auto* ok = new UIW_BUTTON((relative.width - 2 - 8) / 2, text_rows + 1, 8, "&OK",
+                                  BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, EVENT_CLOSE);
         Add(ok);
         SetCurrent(ok);
         if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
@@ -113,7 +115,7 @@ public:
         }
         if (event.type == EVENT_KEY && (event.raw_code == KEY_UP || event.raw_code == KEY_DOWN ||
                                         event.raw_code == KEY_PGUP || event.raw_code == KEY_PGDN))
-            return text_->HandleEvent(event);   // the text scrolls; the focus stays on OK
+            return text_->HandleEvent(event);  // the text scrolls; the focus stays on OK
         if (event.type == EVENT_HELP) return event.type;
         return UIW_WINDOW::HandleEvent(event);
     }
@@ -127,8 +129,8 @@ private:
 // ---------------------------------------------------------------------------
 // UI_MESSAGE_WINDOW
 
-UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string& icon_name, int buttons,
-                                     int default_button, const std::string& text)
+UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string& icon_name,
+                                     int buttons, int default_button, const std::string& text)
     : UIW_WINDOW(0, 0, 10, 5, OF_NO_FLAGS, AF_MODAL | AF_KEEP_OBJECT, 0) {
     if ((buttons & (BUTTON_OK | BUTTON_YES | BUTTON_NO | BUTTON_CANCEL)) == 0) buttons |= BUTTON_OK;
     record_.title = title;
@@ -138,16 +140,24 @@ UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string
     record_.default_button = default_button;
     int screen_lines = UI_KIT::Lines();
     std::vector<std::string> lines = WrapToScreen(text);
-    if (static_cast<int>(lines.size()) > screen_lines - 6) lines.resize(std::max(1, screen_lines - 6));
-    struct B { int flag; const char* label; int answer; };
-    const B all[] = {{BUTTON_OK, "&OK", ANSWER_OK}, {BUTTON_YES, "&Yes", ANSWER_YES},
-                     {BUTTON_NO, "&No", ANSWER_NO}, {BUTTON_CANCEL, "&Cancel", ANSWER_CANCEL}};
+    if (static_cast<int>(lines.size()) > screen_lines - 6)
+        lines.resize(std::max(1, screen_lines - 6));
+    struct B {
+        int flag;
+        const char* label;
+        int answer;
+    };
+    const B all[] = {{BUTTON_OK, "&OK", ANSWER_OK},
+                     {BUTTON_YES, "&Yes", ANSWER_YES},
+                     {BUTTON_NO, "&No", ANSWER_NO},
+                     {BUTTON_CANCEL, "&Cancel", ANSWER_CANCEL}};
     std::vector<B> used;
     for (const B& b : all)
         if (buttons & b.flag) used.push_back(b);
     const int button_width = 10;
     int buttons_width = static_cast<int>(used.size()) * (button_width + 2) - 2;
-    int w = FramedWidth(lines, std::max<size_t>(title.size() + 4, static_cast<size_t>(buttons_width)));
+    int w =
+        FramedWidth(lines, std::max<size_t>(title.size() + 4, static_cast<size_t>(buttons_width)));
     int h = static_cast<int>(lines.size()) + 5;
     relative = {0, 0, w, h};
     Add(new UIW_BORDER);
@@ -165,8 +175,8 @@ UI_MESSAGE_WINDOW::UI_MESSAGE_WINDOW(const std::string& title, const std::string
     UIW_BUTTON* focus = nullptr;
     for (const B& b : used) {
         int kind = (b.flag == default_button) ? BTF_DEFAULT_BUTTON : BTF_NO_FLAGS;
-        auto* button = new UIW_BUTTON(col, static_cast<int>(lines.size()) + 1, button_width, b.label, kind,
-                                      OF_NO_FLAGS, nullptr, b.answer);
+        auto* button = new UIW_BUTTON(col, static_cast<int>(lines.size()) + 1, button_width,
+                                      b.label, kind, OF_NO_FLAGS, nullptr, b.answer);
         Add(button);
         if (b.flag == default_button || !focus) focus = button;
         col += button_width + 2;
@@ -223,7 +233,8 @@ UI_ERROR_SYSTEM::~UI_ERROR_SYSTEM() {
     if (UI_KIT::error_system == this) UI_KIT::error_system = nullptr;
 }
 
-int UI_ERROR_SYSTEM::ReportWithCaption(UI_WINDOW_OBJECT*, const std::string& caption, const std::string& text) {
+int UI_ERROR_SYSTEM::ReportWithCaption(UI_WINDOW_OBJECT*, const std::string& caption,
+                                       const std::string& text) {
     std::string shown = text.size() > kMaxText ? text.substr(0, kMaxText) : text;
     Beep();
     UI_MESSAGE_WINDOW window(caption.empty() ? "Error" : caption, "", BUTTON_OK, BUTTON_OK, shown);

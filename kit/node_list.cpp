@@ -19,12 +19,18 @@ UI_ELEMENT* UI_NODE_LIST::Add(UI_ELEMENT* element, UI_ELEMENT* position) {
     if (!position) {
         element->previous_ = last_;
         element->next_ = nullptr;
-        if (last_) last_->next_ = element; else first_ = element;
+        if (last_)
+            last_->next_ = element;
+        else
+            first_ = element;
         last_ = element;
     } else {
         element->next_ = position;
         element->previous_ = position->previous_;
-        if (position->previous_) position->previous_->next_ = element; else first_ = element;
+        if (position->previous_)
+            position->previous_->next_ = element;
+        else
+            first_ = element;
         position->previous_ = element;
     }
     ++count_;
@@ -33,8 +39,14 @@ UI_ELEMENT* UI_NODE_LIST::Add(UI_ELEMENT* element, UI_ELEMENT* position) {
 
 UI_ELEMENT* UI_NODE_LIST::Subtract(UI_ELEMENT* element) {
     if (!element || element->list_ != this) return nullptr;
-    if (element->previous_) element->previous_->next_ = element->next_; else first_ = element->next_;
-    if (element->next_) element->next_->previous_ = element->previous_; else last_ = element->previous_;
+    if (element->previous_)
+        element->previous_->next_ = element->next_;
+    else
+        first_ = element->next_;
+    if (element->next_)
+        element->next_->previous_ = element->previous_;
+    else
+        last_ = element->previous_;
     element->next_ = element->previous_ = nullptr;
     element->list_ = nullptr;
     --count_;

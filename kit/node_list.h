@@ -8,7 +8,7 @@ public:
     UI_ELEMENT() = default;
     UI_ELEMENT(const UI_ELEMENT&) = delete;
     UI_ELEMENT& operator=(const UI_ELEMENT&) = delete;
-    virtual ~UI_ELEMENT();   // takes itself out of its list
+    virtual ~UI_ELEMENT();  // takes itself out of its list
 
     UI_ELEMENT* Next() const { return next_; }
     UI_ELEMENT* Previous() const { return previous_; }
@@ -28,7 +28,7 @@ public:
     UI_NODE_LIST() = default;
     UI_NODE_LIST(const UI_NODE_LIST&) = delete;
     UI_NODE_LIST& operator=(const UI_NODE_LIST&) = delete;
-    virtual ~UI_NODE_LIST();   // unlinks (does not delete) what is left
+    virtual ~UI_NODE_LIST();  // unlinks (does not delete) what is left
 
     // Appends; an element in another list is moved here. Gives the element.
     UI_ELEMENT* Add(UI_ELEMENT* element);

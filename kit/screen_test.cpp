@@ -16,7 +16,7 @@ TEST(NodeList, AddSubtractIndexAndInsertBefore) {
     ITEM a(1), b(2), c(3), d(4);
     list.Add(&a);
     list.Add(&c);
-    list.Add(&b, &c);   // before c
+    list.Add(&b, &c);  // before c
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.IndexOfNode(&a), 0);
     EXPECT_EQ(list.IndexOfNode(&b), 1);
@@ -40,7 +40,7 @@ TEST(NodeList, AddSubtractIndexAndInsertBefore) {
     {
         ITEM* gone = new ITEM(9);
         other.Add(gone);
-        delete gone;   // takes itself out
+        delete gone;  // takes itself out
     }
     EXPECT_EQ(other.Count(), 1);
 }
@@ -58,7 +58,7 @@ TEST(Keys, RawCodes) {
     EXPECT_EQ(AltLetter(0x2D00), 'x');
     EXPECT_EQ(AltLetter(KEY_F1), 0);
     EXPECT_EQ(AltLetter(KEY_SHIFT_TAB), 0);
-    EXPECT_EQ(AltLetter(0x2D78), 0);   // plain 'x'
+    EXPECT_EQ(AltLetter(0x2D78), 0);  // plain 'x'
 }
 
 TEST(InputManager, QueueIsFifoWithFrontInsertAndLimit) {
@@ -67,11 +67,12 @@ TEST(InputManager, QueueIsFifoWithFrontInsertAndLimit) {
     EXPECT_EQ(events.PutEvent(UI_EVENT(1)), 0);
     EXPECT_EQ(events.PutEvent(UI_EVENT(2), Q_END), 0);
     EXPECT_EQ(events.PutEvent(UI_EVENT(3), Q_BEGIN), 0);
-    EXPECT_EQ(events.PutEvent(UI_EVENT(4)), -1);   // full
+    EXPECT_EQ(events.PutEvent(UI_EVENT(4)), -1);  // full
     input.PushKey(KEY_ENTER);
     UI_EVENT e;
     std::vector<int> got;
-    while (events.GetEvent(e, Q_NO_WAIT) != EVENT_INPUT_ENDED) got.push_back(e.type == EVENT_KEY ? e.raw_code : e.type);
+    while (events.GetEvent(e, Q_NO_WAIT) != EVENT_INPUT_ENDED)
+        got.push_back(e.type == EVENT_KEY ? e.raw_code : e.type);
     EXPECT_EQ(got, (std::vector<int>{3, 1, 2, KEY_ENTER}));
 }
 
@@ -152,7 +153,7 @@ TEST(ScreenManager, InsertRaiseRemoveAndIndexOfNode) {
     EXPECT_EQ(kit.screen->IndexOfNode(b), 0);
     EXPECT_EQ(kit.screen->IndexOfNode(a), 1);
     EXPECT_EQ(kit.screen->IndexOfNode(&hidden), -1);
-    kit.screen->InsertChild(a);   // raise
+    kit.screen->InsertChild(a);  // raise
     EXPECT_EQ(kit.screen->TopWindow(), a);
     EXPECT_EQ(kit.screen->WindowList().Count(), 2);
     kit.screen->RemoveChild(b);
@@ -194,7 +195,7 @@ TEST(ScreenManager, ExitQueryOnTheBaseWindowAnswersExitOnlyFor1000) {
     EXPECT_NE(kit.Pump(), EVENT_EXIT);
     kit.Post(EVENT_CLOSE);
     EXPECT_NE(kit.Pump(), EVENT_EXIT);
-    EXPECT_EQ(kit.screen->IndexOfNode(base), 0);   // refused: still there
+    EXPECT_EQ(kit.screen->IndexOfNode(base), 0);  // refused: still there
     kit.Post(EVENT_CLOSE);
     EXPECT_EQ(kit.Pump(), EVENT_EXIT);
     EXPECT_EQ(asked, 3u);
@@ -214,8 +215,9 @@ TEST(ScreenManager, ExitConfirmationThroughAMessageWindow) {
     kit.screen->InsertChild(base);
     std::string asked_text;
     kit.screen->SetExitQuery([&] {
-        UI_MESSAGE_WINDOW* m = new UI_MESSAGE_WINDOW("MIRTOVA", "MVLICON", BUTTON_YES | BUTTON_CANCEL, BUTTON_YES,
-                                                     "Do you really want to exit?");
+        UI_MESSAGE_WINDOW* m =
+            new UI_MESSAGE_WINDOW("MIRTOVA", "MVLICON", BUTTON_YES | BUTTON_CANCEL, BUTTON_YES,
+                                  "Do you really want to exit?");
         int answer = m->WaitForAnswer();
         delete m;
         return answer == ANSWER_YES ? EVENT_EXIT : -7;
@@ -263,8 +265,8 @@ TEST(ScreenManager, CreateArrivesAfterTheInsertingCodeFilledTheWindow) {
     kit.screen->InsertChild(owner);
     owner->on_event = [&](const UI_EVENT& e) {
         if (e.type != 14008) return S_UNKNOWN;
-        kit.screen->InsertChild(dialog);   // shown first ...
-        dialog->Find("F")->SetText("filled");   // ... then filled
+        kit.screen->InsertChild(dialog);       // shown first ...
+        dialog->Find("F")->SetText("filled");  // ... then filled
         return 14008;
     };
     kit.Post(14008);
@@ -279,22 +281,22 @@ TEST(ScreenManager, OwnerMayRemoveAndCloseADialogInsideItsHandler) {
     UI_TEST_KIT kit;
     int deleted = 0;
     PROBE* owner = new PROBE;
-    PROBE* dialog = new PROBE(&deleted);   // not kept: closing deletes it
+    PROBE* dialog = new PROBE(&deleted);  // not kept: closing deletes it
     dialog->Add(new UIW_BUTTON(1, 1, 8, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, 11000));
     kit.screen->InsertChild(owner);
     kit.screen->InsertChild(dialog);
     owner->on_event = [&](const UI_EVENT& e) {
         if (e.type != 777) return S_UNKNOWN;
-        kit.screen->CloseWindow(dialog);   // while the dialog's handler runs
+        kit.screen->CloseWindow(dialog);  // while the dialog's handler runs
         return 777;
     };
     dialog->on_event = [&](const UI_EVENT& e) {
         if (e.type != 11000) return S_UNKNOWN;
         owner->HandleEvent(UI_EVENT(777));
-        dialog->SetTitle("still alive");    // touches itself after the owner returned
+        dialog->SetTitle("still alive");  // touches itself after the owner returned
         return 11000;
     };
-    kit.Key(KEY_ENTER);   // presses OK, which posts 11000
+    kit.Key(KEY_ENTER);  // presses OK, which posts 11000
     kit.Pump();
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(kit.screen->TopWindow(), owner);
@@ -304,21 +306,21 @@ TEST(ScreenManager, NoDeletionUnderAModalLoopStartedOutsideTheManager) {
     UI_TEST_KIT kit;
     int deleted = 0;
     PROBE* base = new PROBE;
-    PROBE* dialog = new PROBE(&deleted);   // not kept
+    PROBE* dialog = new PROBE(&deleted);  // not kept
     kit.screen->InsertChild(base);
     kit.screen->InsertChild(dialog);
     kit.Pump();
     dialog->on_event = [&](const UI_EVENT& e) {
         if (e.type != 555) return S_UNKNOWN;
         kit.screen->CloseWindow(dialog);
-        kit.error_system->Report(nullptr, "shown while closing");   // a modal loop of its own
+        kit.error_system->Report(nullptr, "shown while closing");  // a modal loop of its own
         dialog->SetTitle("still here");
         return 555;
     };
-    kit.Key(KEY_ENTER);               // answers the error box
-    dialog->HandleEvent(UI_EVENT(555));   // called directly, not through the screen manager
+    kit.Key(KEY_ENTER);                  // answers the error box
+    dialog->HandleEvent(UI_EVENT(555));  // called directly, not through the screen manager
     EXPECT_EQ(deleted, 0);
-    kit.Pump();                       // back at the top: now it goes
+    kit.Pump();  // back at the top: now it goes
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(kit.Messages().back().text, "shown while closing");
 }
@@ -411,7 +413,7 @@ TEST(Screen, PaintsOnlyChangesAndRepaintsWholeAfterTheHandOff) {
     kit.display.ReleaseTerminal();
     EXPECT_TRUE(kit.display.IsReleased());
     kit.screen->Repaint();
-    EXPECT_EQ(kit.display.TakeCellsWritten(), 0);   // nothing is painted while released
+    EXPECT_EQ(kit.display.TakeCellsWritten(), 0);  // nothing is painted while released
     kit.display.RestoreTerminal();
     kit.screen->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
     EXPECT_EQ(kit.display.TakeCellsWritten(), 80 * 25);
@@ -428,7 +430,8 @@ TEST(Messages, ErrorSystemCutsTheTextAndUsesTheCaption) {
     EXPECT_EQ(kit.Messages()[0].text.size(), 1023u);
     // Shown on the screen and dismissed with Enter.
     kit.Key(KEY_ENTER);
-    EXPECT_EQ(kit.error_system->ReportWithCaption(nullptr, "", "Data storage file \n'x'\n not found or not correct."),
+    EXPECT_EQ(kit.error_system->ReportWithCaption(
+                  nullptr, "", "Data storage file \n'x'\n not found or not correct."),
               ANSWER_OK);
     EXPECT_EQ(kit.Messages().back().title, "Error");
     EXPECT_EQ(kit.screen->WindowList().Count(), 0);
@@ -438,36 +441,37 @@ TEST(Messages, WaitEndsWhenTheInputRunsOut) {
     UI_TEST_KIT kit;
     UI_MESSAGE_WINDOW m("Title", "", BUTTON_YES | BUTTON_NO, BUTTON_NO, "Line one\nLine & two");
     kit.Key(KEY_TAB);
-    EXPECT_EQ(m.WaitForAnswer(), ANSWER_CANCEL);   // Tab, then no answer can come
+    EXPECT_EQ(m.WaitForAnswer(), ANSWER_CANCEL);  // Tab, then no answer can come
     EXPECT_EQ(kit.screen->IndexOfNode(&m), -1);
     EXPECT_EQ(kit.Messages().back().text, "Line one\nLine & two");
 }
 
 TEST(Messages, MessageWindowShowsItsTextAndButtons) {
     UI_TEST_KIT kit;
-    UI_MESSAGE_WINDOW* m = new UI_MESSAGE_WINDOW("Save File?", "", BUTTON_YES | BUTTON_NO | BUTTON_CANCEL,
-                                                 BUTTON_YES, "Do you want to save the edited file?\nA & B");
+    UI_MESSAGE_WINDOW* m =
+        new UI_MESSAGE_WINDOW("Save File?", "", BUTTON_YES | BUTTON_NO | BUTTON_CANCEL, BUTTON_YES,
+                              "Do you want to save the edited file?\nA & B");
     kit.screen->InsertChild(m);
     std::string screen = kit.Screen();
     EXPECT_NE(screen.find("Do you want to save the edited file?"), std::string::npos);
     EXPECT_NE(screen.find("Save File?"), std::string::npos);
     EXPECT_NE(screen.find("Yes"), std::string::npos);
     EXPECT_NE(screen.find("Cancel"), std::string::npos);
-    EXPECT_NE(screen.find("A & B"), std::string::npos);   // "&" in a message is plain text
+    EXPECT_NE(screen.find("A & B"), std::string::npos);  // "&" in a message is plain text
     kit.screen->RemoveChild(m);
     delete m;
 }
 
 TEST(Messages, LongLinesBreakAtABlankOrAtTheWidth) {
-    UI_TEST_KIT kit;   // 80 columns: lines of at most 70
+    UI_TEST_KIT kit;  // 80 columns: lines of at most 70
     std::string text = std::string(70, 'a') + " next\n" + std::string(75, 'x') + "\nshort line";
     UI_MESSAGE_WINDOW m("Title", "", BUTTON_OK, BUTTON_OK, text);
     std::vector<std::string> lines;
     for (int i = 0; i < m.ChildCount(); ++i)
         if (dynamic_cast<UIW_PROMPT*>(m.Child(i))) lines.push_back(m.Child(i)->Text());
     // The blank a line breaks at is dropped; a word longer than the width is cut.
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(70, 'a'), "next", std::string(70, 'x'), "xxxxx",
-                                               "short line"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string(70, 'a'), "next", std::string(70, 'x'),
+                                               "xxxxx", "short line"}));
 }
 
 TEST(DialogShell, RunEndsWithTheAnswerOrZero) {
@@ -487,7 +491,7 @@ TEST(DialogShell, RunEndsWithTheAnswerOrZero) {
     EXPECT_EQ(kit.screen->IndexOfNode(&dialog), -1);
     kit.Key(KEY_ESC);
     EXPECT_EQ(dialog.Run(), 0);
-    kit.Keys({KEY_TAB, KEY_TAB, KEY_ENTER});   // to Cancel
+    kit.Keys({KEY_TAB, KEY_TAB, KEY_ENTER});  // to Cancel
     EXPECT_EQ(dialog.Run(), 0);
     EXPECT_EQ(kit.screen->IndexOfNode(&dialog), -1);
 }
@@ -531,10 +535,10 @@ TEST(Help, LongTopicsScrollAndEscCloses) {
     screen = kit.Screen();
     EXPECT_NE(screen.find("line number 40"), std::string::npos) << screen;
     kit.Key(KEY_ESC);
-    EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);   // the help window was the only one
+    EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);  // the help window was the only one
     EXPECT_EQ(kit.help->ShowHelpTopic(6), -1);
     EXPECT_NE(kit.Screen().find("No help is available for this topic."), std::string::npos);
-    kit.Key(KEY_ENTER);   // its OK button
+    kit.Key(KEY_ENTER);  // its OK button
     EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);
     EXPECT_EQ(kit.HelpShown(), (std::vector<int>{5, 6}));
 }

@@ -45,15 +45,27 @@ UI_STORAGE*& DefaultStorage() {
 
 // Named constants the resource file may use in numbers.
 const std::map<std::string, int>& Names() {
-    static const std::map<std::string, int> names = {
-        {"OF_NO_FLAGS", OF_NO_FLAGS}, {"OF_VIEW_ONLY", OF_VIEW_ONLY}, {"OF_NOT_SELECTABLE", OF_NOT_SELECTABLE},
-        {"OS_NO_STATUS", OS_NO_STATUS}, {"OS_SELECTED", OS_SELECTED}, {"OS_MAXIMIZED", OS_MAXIMIZED},
-        {"OS_MINIMIZED", OS_MINIMIZED}, {"AF_NO_FLAGS", AF_NO_FLAGS}, {"AF_KEEP_OBJECT", AF_KEEP_OBJECT},
-        {"AF_NO_MINIMIZE", AF_NO_MINIMIZE}, {"AF_MODAL", AF_MODAL}, {"AF_MODAL_EXTRA", AF_MODAL_EXTRA},
-        {"EVENT_CLOSE", EVENT_CLOSE}, {"EVENT_EXIT", EVENT_EXIT}, {"EVENT_HELP", EVENT_HELP},
-        {"EVENT_REDISPLAY", EVENT_REDISPLAY}, {"EVENT_SELECT", EVENT_SELECT},
-        {"ANSWER_OK", ANSWER_OK}, {"ANSWER_YES", ANSWER_YES}, {"ANSWER_NO", ANSWER_NO},
-        {"ANSWER_CANCEL", ANSWER_CANCEL}};
+    static const std::map<std::string, int> names = {{"OF_NO_FLAGS", OF_NO_FLAGS},
+                                                     {"OF_VIEW_ONLY", OF_VIEW_ONLY},
+                                                     {"OF_NOT_SELECTABLE", OF_NOT_SELECTABLE},
+                                                     {"OS_NO_STATUS", OS_NO_STATUS},
+                                                     {"OS_SELECTED", OS_SELECTED},
+                                                     {"OS_MAXIMIZED", OS_MAXIMIZED},
+                                                     {"OS_MINIMIZED", OS_MINIMIZED},
+                                                     {"AF_NO_FLAGS", AF_NO_FLAGS},
+                                                     {"AF_KEEP_OBJECT", AF_KEEP_OBJECT},
+                                                     {"AF_NO_MINIMIZE", AF_NO_MINIMIZE},
+                                                     {"AF_MODAL", AF_MODAL},
+                                                     {"AF_MODAL_EXTRA", AF_MODAL_EXTRA},
+                                                     {"EVENT_CLOSE", EVENT_CLOSE},
+                                                     {"EVENT_EXIT", EVENT_EXIT},
+                                                     {"EVENT_HELP", EVENT_HELP},
+                                                     {"EVENT_REDISPLAY", EVENT_REDISPLAY},
+                                                     {"EVENT_SELECT", EVENT_SELECT},
+                                                     {"ANSWER_OK", ANSWER_OK},
+                                                     {"ANSWER_YES", ANSWER_YES},
+                                                     {"ANSWER_NO", ANSWER_NO},
+                                                     {"ANSWER_CANCEL", ANSWER_CANCEL}};
     return names;
 }
 
@@ -63,7 +75,8 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     size_t start = 0;
     for (;;) {
         size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) return parts;
         start = end + 1;
     }
@@ -107,7 +120,7 @@ bool ParseInts(const std::string& text, std::vector<int>* out) {
 
 struct TOKEN {
     std::string text;
-    bool quoted = false;   // the value (after "=") or the whole token was quoted
+    bool quoted = false;  // the value (after "=") or the whole token was quoted
 };
 
 // Splits a line into blank-separated tokens; double quotes group (with \" \\ \n \t).
@@ -125,21 +138,37 @@ bool Tokenize(const std::string& line, std::vector<TOKEN>* tokens, std::string* 
                 bool closed = false;
                 while (i < line.size()) {
                     char c = line[i++];
-                    if (c == '"') { closed = true; break; }
+                    if (c == '"') {
+                        closed = true;
+                        break;
+                    }
                     if (c == '\\' && i < line.size()) {
                         char e = line[i++];
                         switch (e) {
-                            case 'n': t.text += '\n'; break;
-                            case 't': t.text += '\t'; break;
-                            case '"': t.text += '"'; break;
-                            case '\\': t.text += '\\'; break;
-                            default: *why = std::string("unknown escape \\") + e; return false;
+                        case 'n':
+                            t.text += '\n';
+                            break;
+                        case 't':
+                            t.text += '\t';
+                            break;
+                        case '"':
+                            t.text += '"';
+                            break;
+                        case '\\':
+                            t.text += '\\';
+                            break;
+                        default:
+                            *why = std::string("unknown escape \\") + e;
+                            return false;
                         }
                         continue;
                     }
                     t.text += c;
                 }
-                if (!closed) { *why = "text without its closing quote"; return false; }
+                if (!closed) {
+                    *why = "text without its closing quote";
+                    return false;
+                }
                 continue;
             }
             t.text += line[i++];
@@ -150,8 +179,9 @@ bool Tokenize(const std::string& line, std::vector<TOKEN>* tokens, std::string* 
 }
 
 const std::set<std::string>& NumberKeys() {
-    static const std::set<std::string> keys = {"number", "value", "help", "max", "decimals", "records",
-                                               "width", "height", "flags", "status", "advanced"};
+    static const std::set<std::string> keys = {"number",   "value",   "help",    "max",
+                                               "decimals", "records", "width",   "height",
+                                               "flags",    "status",  "advanced"};
     return keys;
 }
 
@@ -289,15 +319,24 @@ void UI_STORAGE::Parse(const std::string& text) {
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string why;
-        if (!Tokenize(line, &tokens, &why)) { Fail(line_no, why); return; }
+        if (!Tokenize(line, &tokens, &why)) {
+            Fail(line_no, why);
+            return;
+        }
         if (tokens.size() == 1 && tokens[0].text == "}" && !tokens[0].quoted) {
-            if (stack.empty()) { Fail(line_no, "\"}\" without a block to close"); return; }
+            if (stack.empty()) {
+                Fail(line_no, "\"}\" without a block to close");
+                return;
+            }
             UI_RESOURCE_NODE node = std::move(stack.back());
             stack.pop_back();
             if (!stack.empty()) {
                 stack.back().children.push_back(std::move(node));
             } else {
-                if (windows_.count(node.name)) { Fail(node.line, "window " + node.name + " is defined twice"); return; }
+                if (windows_.count(node.name)) {
+                    Fail(node.line, "window " + node.name + " is defined twice");
+                    return;
+                }
                 window_order_.push_back(node.name);
                 windows_[node.name] = std::move(node);
             }
@@ -305,7 +344,10 @@ void UI_STORAGE::Parse(const std::string& text) {
         }
         bool opens = !tokens.empty() && tokens.back().text == "{" && !tokens.back().quoted;
         if (opens) tokens.pop_back();
-        if (tokens.empty()) { Fail(line_no, "a block without a class"); return; }
+        if (tokens.empty()) {
+            Fail(line_no, "a block without a class");
+            return;
+        }
         const std::string& head = tokens[0].text;
 
         if (head == "help" && stack.empty()) {
@@ -324,8 +366,14 @@ void UI_STORAGE::Parse(const std::string& text) {
                 }
                 topic.title = tokens[k].text.substr(eq + 1);
             }
-            if (!opens) { Fail(line_no, "help topic without \"{\""); return; }
-            if (help_.count(topic.context)) { Fail(line_no, "help topic " + tokens[1].text + " is defined twice"); return; }
+            if (!opens) {
+                Fail(line_no, "help topic without \"{\"");
+                return;
+            }
+            if (help_.count(topic.context)) {
+                Fail(line_no, "help topic " + tokens[1].text + " is defined twice");
+                return;
+            }
             bool closed = false;
             std::string body;
             bool first_line = true;
@@ -334,14 +382,21 @@ void UI_STORAGE::Parse(const std::string& text) {
                 size_t s = l.find_first_not_of(" \t");
                 l = s == std::string::npos ? std::string() : l.substr(s);
                 std::string trimmed = l;
-                while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.pop_back();
-                if (trimmed == "}") { closed = true; break; }
+                while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t'))
+                    trimmed.pop_back();
+                if (trimmed == "}") {
+                    closed = true;
+                    break;
+                }
                 if (!l.empty() && l[0] == '|') l = l.substr(1);
                 if (!first_line) body += '\n';
                 body += l;
                 first_line = false;
             }
-            if (!closed) { Fail(line_no, "help topic " + topic.name + " is not closed with \"}\""); return; }
+            if (!closed) {
+                Fail(line_no, "help topic " + topic.name + " is not closed with \"}\"");
+                return;
+            }
             topic.text = body;
             help_[topic.context] = topic;
             continue;
@@ -353,39 +408,63 @@ void UI_STORAGE::Parse(const std::string& text) {
         node.class_id = ClassIdOf(head);
         bool top_window = head == "UIW_WINDOW" || head == "UI_DIALOG_SHELL";
         if (stack.empty()) {
-            if (!top_window) { Fail(line_no, "expected a window or help block, found '" + head + "'"); return; }
-            if (!opens) { Fail(line_no, "window without \"{\""); return; }
+            if (!top_window) {
+                Fail(line_no, "expected a window or help block, found '" + head + "'");
+                return;
+            }
+            if (!opens) {
+                Fail(line_no, "window without \"{\"");
+                return;
+            }
         } else if (node.class_id == 0 && head != "UI_DIALOG_SHELL") {
             Fail(line_no, "unknown class '" + head + "'");
             return;
         }
-        if (tokens.size() < 2 || tokens[1].quoted || tokens[1].text.find('=') != std::string::npos) {
+        if (tokens.size() < 2 || tokens[1].quoted ||
+            tokens[1].text.find('=') != std::string::npos) {
             Fail(line_no, "missing the string identifier (\"-\" for none) after " + head);
             return;
         }
         node.name = tokens[1].text == "-" ? std::string() : tokens[1].text;
-        if (top_window && node.name.empty()) { Fail(line_no, "a window needs a name"); return; }
+        if (top_window && node.name.empty()) {
+            Fail(line_no, "a window needs a name");
+            return;
+        }
         for (size_t k = 2; k < tokens.size(); ++k) {
             const std::string& t = tokens[k].text;
             size_t eq = t.find('=');
             if (eq == std::string::npos) {
-                if (tokens[k].quoted) { Fail(line_no, "text needs a key (text=\"...\")"); return; }
-                if (t != "default" && t != "separator") { Fail(line_no, "unknown word '" + t + "'"); return; }
+                if (tokens[k].quoted) {
+                    Fail(line_no, "text needs a key (text=\"...\")");
+                    return;
+                }
+                if (t != "default" && t != "separator") {
+                    Fail(line_no, "unknown word '" + t + "'");
+                    return;
+                }
                 node.words.push_back(t);
                 continue;
             }
             std::string key = t.substr(0, eq), value = t.substr(eq + 1);
-            if (node.keys.count(key)) { Fail(line_no, "key '" + key + "' given twice"); return; }
+            if (node.keys.count(key)) {
+                Fail(line_no, "key '" + key + "' given twice");
+                return;
+            }
             if (NumberKeys().count(key)) {
                 int v;
-                if (!ParseNumber(value, &v)) { Fail(line_no, "'" + value + "' is not a number for " + key); return; }
-                if ((key == "max" || key == "records" || key == "width" || key == "height") && (v < 0 || v > 100000)) {
+                if (!ParseNumber(value, &v)) {
+                    Fail(line_no, "'" + value + "' is not a number for " + key);
+                    return;
+                }
+                if ((key == "max" || key == "records" || key == "width" || key == "height") &&
+                    (v < 0 || v > 100000)) {
                     Fail(line_no, key + "= must be from 0 to 100000");
                     return;
                 }
             } else if (key == "at") {
                 std::vector<int> v;
-                if (value != "auto" && (!ParseInts(value, &v) || (v.size() != 2 && v.size() != 4))) {
+                if (value != "auto" &&
+                    (!ParseInts(value, &v) || (v.size() != 2 && v.size() != 4))) {
                     Fail(line_no, "at= needs COL,ROW or COL,ROW,WIDTH,HEIGHT or auto");
                     return;
                 }
@@ -396,7 +475,10 @@ void UI_STORAGE::Parse(const std::string& text) {
                     return;
                 }
             } else if (key == "kind") {
-                if (value != "check" && value != "radio") { Fail(line_no, "kind= is check or radio"); return; }
+                if (value != "check" && value != "radio") {
+                    Fail(line_no, "kind= is check or radio");
+                    return;
+                }
             } else if (!TextKeys().count(key)) {
                 Fail(line_no, "unknown key '" + key + "'");
                 return;
@@ -404,15 +486,20 @@ void UI_STORAGE::Parse(const std::string& text) {
             node.keys[key] = value;
         }
         if (opens) {
-            if (stack.size() >= 32) { Fail(line_no, "blocks nested more than 32 deep"); return; }
+            if (stack.size() >= 32) {
+                Fail(line_no, "blocks nested more than 32 deep");
+                return;
+            }
             stack.push_back(std::move(node));
         } else {
             stack.back().children.push_back(std::move(node));
         }
     }
     if (!stack.empty()) {
-        Fail(stack.back().line, "block of '" + (stack.back().name.empty() ? stack.back().class_name : stack.back().name) +
-                                    "' is not closed with \"}\"");
+        Fail(stack.back().line,
+             "block of '" +
+                 (stack.back().name.empty() ? stack.back().class_name : stack.back().name) +
+                 "' is not closed with \"}\"");
     }
 }
 
@@ -469,11 +556,13 @@ void RegisterKitClasses() {
     using N = const UI_RESOURCE_NODE&;
     Add(ID_BORDER, "UIW_BORDER", [](N) { return new UIW_BORDER; });
     Add(ID_TITLE, "UIW_TITLE", [](N) { return new UIW_TITLE; });
-    Add(ID_SYSTEM_BUTTON, "UIW_SYSTEM_BUTTON", [](N n) { return new UIW_SYSTEM_BUTTON(n.children.empty()); });
+    Add(ID_SYSTEM_BUTTON, "UIW_SYSTEM_BUTTON",
+        [](N n) { return new UIW_SYSTEM_BUTTON(n.children.empty()); });
     Add(ID_MAXIMIZE_BUTTON, "UIW_MAXIMIZE_BUTTON", [](N) { return new UIW_MAXIMIZE_BUTTON; });
     Add(ID_MINIMIZE_BUTTON, "UIW_MINIMIZE_BUTTON", [](N) { return new UIW_MINIMIZE_BUTTON; });
     Add(ID_PROMPT, "UIW_PROMPT", [](N) { return new UIW_PROMPT(0, 0, ""); });
-    Add(ID_STRING, "UIW_STRING", [](N n) { return new UIW_STRING(0, 0, 0, "", KeyNumber(n, "max", 128)); });
+    Add(ID_STRING, "UIW_STRING",
+        [](N n) { return new UIW_STRING(0, 0, 0, "", KeyNumber(n, "max", 128)); });
     Add(ID_INTEGER, "UIW_INTEGER", [](N n) {
         auto* o = new UIW_INTEGER(0, 0, 0, 0);
         o->max_length = KeyNumber(n, "max", 11);
@@ -484,7 +573,8 @@ void RegisterKitClasses() {
         o->max_length = KeyNumber(n, "max", 24);
         return o;
     });
-    Add(ID_TEXT, "UIW_TEXT", [](N n) { return new UIW_TEXT(0, 0, 0, 0, "", KeyNumber(n, "max", 4096)); });
+    Add(ID_TEXT, "UIW_TEXT",
+        [](N n) { return new UIW_TEXT(0, 0, 0, 0, "", KeyNumber(n, "max", 4096)); });
     Add(ID_BUTTON, "UIW_BUTTON", [](N n) {
         int kind = BTF_NO_FLAGS;
         std::string k = KeyText(n, "kind");
@@ -504,7 +594,8 @@ void RegisterKitClasses() {
     Add(ID_POP_UP_ITEM, "UIW_POP_UP_ITEM", [](N n) {
         return new UIW_POP_UP_ITEM("", 0, n.HasWord("separator") ? MNIF_SEPARATOR : 0);
     });
-    Add(ID_TABLE, "UIW_TABLE", [](N n) { return new UIW_TABLE(0, 0, 0, 0, KeyNumber(n, "records", 0)); });
+    Add(ID_TABLE, "UIW_TABLE",
+        [](N n) { return new UIW_TABLE(0, 0, 0, 0, KeyNumber(n, "records", 0)); });
     Add(ID_TABLE_RECORD, "UIW_TABLE_RECORD", [](N) { return new UIW_TABLE_RECORD; });
     Add(ID_TABLE_HEADER, "UIW_TABLE_HEADER", [](N) { return new UIW_TABLE_HEADER; });
     Add(ID_TOOL_BAR, "UIW_TOOL_BAR", [](N) { return new UIW_TOOL_BAR; });

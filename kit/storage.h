@@ -12,12 +12,12 @@
 
 // One line of the resource file (a window or a control) and what it holds.
 struct UI_RESOURCE_NODE {
-    int line = 0;                               // line number in the file
+    int line = 0;  // line number in the file
     int class_id = 0;
     std::string class_name;
-    std::string name;                           // string identifier ("" for "-")
-    std::map<std::string, std::string> keys;    // key=value pairs (text unquoted)
-    std::vector<std::string> words;             // bare words (default, ...)
+    std::string name;                         // string identifier ("" for "-")
+    std::map<std::string, std::string> keys;  // key=value pairs (text unquoted)
+    std::vector<std::string> words;           // bare words (default, ...)
     std::vector<UI_RESOURCE_NODE> children;
     bool Has(const std::string& key) const { return keys.count(key) != 0; }
     bool HasWord(const std::string& word) const;
@@ -35,7 +35,7 @@ public:
                                                 const std::string& name = "<text>");
     ~UI_STORAGE();
 
-    int storage_error = 0;                      // 0 when the storage is sound
+    int storage_error = 0;  // 0 when the storage is sound
     bool Ok() const { return storage_error == 0; }
     const std::string& ErrorMessage() const { return error_; }
     int ErrorLine() const { return error_line_; }
@@ -59,7 +59,7 @@ public:
     // first use, further classes by the program at start-up.
     using FACTORY = std::function<UI_WINDOW_OBJECT*(const UI_RESOURCE_NODE& node)>;
     static void RegisterClass(int class_id, const std::string& class_name, FACTORY factory);
-    static int ClassIdOf(const std::string& class_name);   // 0 when unknown
+    static int ClassIdOf(const std::string& class_name);  // 0 when unknown
 
     // User functions by name (the program registers them at start-up).
     static void RegisterUserFunction(const std::string& name, USER_FUNCTION function);

@@ -66,7 +66,8 @@ TEST(Storage, LoadsWindowsControlsAndHelp) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->value, 11000);
 
-    const UI_HELP_TOPIC* topic = storage->HelpTopics().count(7) ? &storage->HelpTopics().at(7) : nullptr;
+    const UI_HELP_TOPIC* topic =
+        storage->HelpTopics().count(7) ? &storage->HelpTopics().at(7) : nullptr;
     ASSERT_NE(topic, nullptr);
     EXPECT_EQ(topic->title, "Test topic");
     EXPECT_EQ(topic->text, "First line.\n  indented");
@@ -95,8 +96,10 @@ TEST(Storage, TheDocumentedExampleParses) {
     std::string example;
     bool in_example = false;
     for (const std::string& line : doc) {
-        if (line.rfind("## ", 0) == 0) in_example = line == "## Example";
-        else if (in_example && (line.rfind("    ", 0) == 0 || line.empty())) example += (line.empty() ? "" : line.substr(4)) + "\n";
+        if (line.rfind("## ", 0) == 0)
+            in_example = line == "## Example";
+        else if (in_example && (line.rfind("    ", 0) == 0 || line.empty()))
+            example += (line.empty() ? "" : line.substr(4)) + "\n";
     }
     auto storage = UI_STORAGE::FromText(example, "RESOURCES.md");
     ASSERT_TRUE(storage->Ok()) << storage->ErrorMessage() << "\n" << example;
@@ -113,7 +116,11 @@ TEST(Storage, MissingWindowLeavesAnEmptyWindow) {
 }
 
 TEST(Storage, DamageNamesTheLine) {
-    struct Case { const char* text; int line; const char* why; };
+    struct Case {
+        const char* text;
+        int line;
+        const char* why;
+    };
     const Case cases[] = {
         {"UIW_WINDOW A {\n  UIW_FOO X\n}\n", 2, "unknown class"},
         {"UIW_WINDOW A {\n  UIW_BUTTON X colour=red\n}\n", 2, "unknown key"},
@@ -134,9 +141,11 @@ TEST(Storage, DamageNamesTheLine) {
         auto storage = UI_STORAGE::FromText(c.text, "bad.res");
         EXPECT_FALSE(storage->Ok()) << c.text;
         EXPECT_EQ(storage->ErrorLine(), c.line) << c.text;
-        EXPECT_NE(storage->ErrorMessage().find("bad.res:" + std::to_string(c.line) + ":"), std::string::npos)
+        EXPECT_NE(storage->ErrorMessage().find("bad.res:" + std::to_string(c.line) + ":"),
+                  std::string::npos)
             << storage->ErrorMessage();
-        EXPECT_NE(storage->ErrorMessage().find(c.why), std::string::npos) << storage->ErrorMessage();
+        EXPECT_NE(storage->ErrorMessage().find(c.why), std::string::npos)
+            << storage->ErrorMessage();
         EXPECT_EQ(storage->FindWindow("A"), nullptr);
     }
 }
@@ -160,7 +169,7 @@ TEST(Storage, ReadsAFileAndReportsAMissingOne) {
     ASSERT_NE(storage.FindWindow("W1"), nullptr);
     UIW_WINDOW w("W1", &storage);
     EXPECT_EQ(w.relative.width, 20);
-    EXPECT_EQ(w.relative.left, 30);   // centred on 80 columns
+    EXPECT_EQ(w.relative.left, 30);  // centred on 80 columns
     std::remove(path.c_str());
 
     UI_STORAGE missing(path, UIS_READ);
@@ -188,7 +197,8 @@ TEST(Storage, RegisteredClassesLoad) {
     struct MY_FIELD : UIW_STRING {
         MY_FIELD() : UIW_STRING(0, 0, 10) {}
     };
-    UI_STORAGE::RegisterClass(4001, "MY_FIELD", [](const UI_RESOURCE_NODE&) { return new MY_FIELD; });
+    UI_STORAGE::RegisterClass(4001, "MY_FIELD",
+                              [](const UI_RESOURCE_NODE&) { return new MY_FIELD; });
     auto storage = UI_STORAGE::FromText("UIW_WINDOW W {\n MY_FIELD F text=\"x\"\n}\n");
     ASSERT_TRUE(storage->Ok()) << storage->ErrorMessage();
     UIW_WINDOW w("W", storage.get());

@@ -88,35 +88,36 @@ int UIW_TABLE::VisibleRows() const {
 
 int UIW_TABLE::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
-        case EVENT_KEY: {
-            if (IsDisabled() || record_count_ == 0) return S_UNKNOWN;
-            if (event.raw_code == KEY_ENTER) {
-                StoreRow(current_);
-                return EVENT_KEY;
-            }
-            int row;
-            if (!RowForKey(event.raw_code, current_, record_count_, VisibleRows(), &row)) return S_UNKNOWN;
-            SetCurrentRecord(row);
+    case EVENT_KEY: {
+        if (IsDisabled() || record_count_ == 0) return S_UNKNOWN;
+        if (event.raw_code == KEY_ENTER) {
+            StoreRow(current_);
             return EVENT_KEY;
         }
-        case EVENT_MOUSE: {
-            int first = true_region.top + (header_ ? 1 : 0);
-            int row = top_row_ + (event.y - first);
-            if (event.y >= first && row < record_count_) {
-                SetCurrentRecord(row);
-                if (event.mouse_clicks >= 2) StoreRow(current_);
-            }
-            return EVENT_MOUSE;
+        int row;
+        if (!RowForKey(event.raw_code, current_, record_count_, VisibleRows(), &row))
+            return S_UNKNOWN;
+        SetCurrentRecord(row);
+        return EVENT_KEY;
+    }
+    case EVENT_MOUSE: {
+        int first = true_region.top + (header_ ? 1 : 0);
+        int row = top_row_ + (event.y - first);
+        if (event.y >= first && row < record_count_) {
+            SetCurrentRecord(row);
+            if (event.mouse_clicks >= 2) StoreRow(current_);
         }
-        case EVENT_BECOME_CURRENT:
-            if (UIW_WINDOW* w = TopWindow()) w->SetCurrent(this);
-            return event.type;
-        case EVENT_CREATE:
-        case EVENT_REDISPLAY:
-            ShowRow(current_);
-            return event.type;
-        default:
-            return UI_WINDOW_OBJECT::HandleEvent(event);
+        return EVENT_MOUSE;
+    }
+    case EVENT_BECOME_CURRENT:
+        if (UIW_WINDOW* w = TopWindow()) w->SetCurrent(this);
+        return event.type;
+    case EVENT_CREATE:
+    case EVENT_REDISPLAY:
+        ShowRow(current_);
+        return event.type;
+    default:
+        return UI_WINDOW_OBJECT::HandleEvent(event);
     }
 }
 
@@ -130,7 +131,8 @@ void UIW_TABLE::Layout(const UI_REGION& client) {
     if (current_ >= 0) top_row_ = TopToShow(top_row_, current_, VisibleRows());
     if (record_) {
         int first = true_region.top + (header_ ? 1 : 0);
-        record_->true_region = {true_region.left, first + std::max(0, current_ - top_row_), true_region.width, 1};
+        record_->true_region = {true_region.left, first + std::max(0, current_ - top_row_),
+                                true_region.width, 1};
         record_->LayoutChildren(record_->true_region);
     }
 }

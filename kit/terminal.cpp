@@ -23,8 +23,8 @@ constexpr int kRawEsc = KEY_ESC;
 
 namespace {
 
-SCREEN* g_screen = nullptr;      // the terminal while it is taken
-bool g_released = false;         // given back for a child program
+SCREEN* g_screen = nullptr;  // the terminal while it is taken
+bool g_released = false;     // given back for a child program
 bool g_guards_installed = false;
 
 void SignalRestore(int sig) {
@@ -44,16 +44,28 @@ void InstallGuards() {
 chtype CellChar(const UI_CELL& cell) {
     chtype ch;
     switch (cell.ch) {
-        case BOX_H: ch = ACS_HLINE; break;
-        case BOX_V: ch = ACS_VLINE; break;
-        case BOX_TL: ch = ACS_ULCORNER; break;
-        case BOX_TR: ch = ACS_URCORNER; break;
-        case BOX_BL: ch = ACS_LLCORNER; break;
-        case BOX_BR: ch = ACS_LRCORNER; break;
-        default:
-            // Cells hold single bytes: a byte of a multi-byte character shows as "?".
-            ch = static_cast<unsigned char>(cell.ch) < 0x80 ? static_cast<unsigned char>(cell.ch) : '?';
-            break;
+    case BOX_H:
+        ch = ACS_HLINE;
+        break;
+    case BOX_V:
+        ch = ACS_VLINE;
+        break;
+    case BOX_TL:
+        ch = ACS_ULCORNER;
+        break;
+    case BOX_TR:
+        ch = ACS_URCORNER;
+        break;
+    case BOX_BL:
+        ch = ACS_LLCORNER;
+        break;
+    case BOX_BR:
+        ch = ACS_LRCORNER;
+        break;
+    default:
+        // Cells hold single bytes: a byte of a multi-byte character shows as "?".
+        ch = static_cast<unsigned char>(cell.ch) < 0x80 ? static_cast<unsigned char>(cell.ch) : '?';
+        break;
     }
     if (cell.attr & ATTR_REVERSE) ch |= A_REVERSE;
     if (cell.attr & ATTR_BOLD) ch |= A_BOLD;
@@ -110,10 +122,16 @@ public:
     bool Take() {
         if (g_screen) return true;
         if (failed_) return false;
-        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) { failed_ = true; return false; }
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+            failed_ = true;
+            return false;
+        }
         InstallGuards();
         g_screen = newterm(nullptr, stdout, stdin);
-        if (!g_screen) { failed_ = true; return false; }
+        if (!g_screen) {
+            failed_ = true;
+            return false;
+        }
         set_term(g_screen);
         raw();
         noecho();
@@ -129,8 +147,8 @@ public:
     }
     bool Failed() const { return failed_; }
     void ApplyMouse() {
-        const mmask_t mask = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED |
-                             BUTTON1_TRIPLE_CLICKED;
+        const mmask_t mask = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED |
+                             BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
         if (g_screen) mousemask(input_.MouseEnabled() ? mask : 0, nullptr);
     }
 
@@ -202,10 +220,10 @@ void TERMINAL_INPUT::EnableMouse(bool on) {
 }
 
 int FunctionKey(int n) {
-    if (n >= 1 && n <= 10) return (0x3A + n) << 8;            // F1 0x3B00 .. F10 0x4400
+    if (n >= 1 && n <= 10) return (0x3A + n) << 8;  // F1 0x3B00 .. F10 0x4400
     if (n == 11) return 0x8500;
     if (n == 12) return 0x8600;
-    if (n >= 49 && n <= 58) return (0x68 + (n - 48)) << 8;    // Alt+F1 0x6900 .. Alt+F10 0x7200
+    if (n >= 49 && n <= 58) return (0x68 + (n - 48)) << 8;  // Alt+F1 0x6900 .. Alt+F10 0x7200
     return 0;
 }
 
@@ -222,73 +240,119 @@ bool TERMINAL_INPUT::Poll(UI_EVENT& event, int timeout_ms) {
     if (c == ERR) return false;
     int raw = 0;
     switch (c) {
-        case KEY_UP: raw = kRawUp; break;
-        case KEY_DOWN: raw = kRawDown; break;
-        case KEY_LEFT: raw = kRawLeft; break;
-        case KEY_RIGHT: raw = kRawRight; break;
-        case KEY_HOME: raw = kRawHome; break;
-        case KEY_END: raw = kRawEnd; break;
-        case KEY_PPAGE: raw = kRawPgUp; break;
-        case KEY_NPAGE: raw = kRawPgDn; break;
-        case KEY_IC: raw = kRawInsert; break;
-        case KEY_DC: raw = kRawDelete; break;
-        case KEY_BTAB: raw = kRawShiftTab; break;
-        case KEY_ENTER: case '\r': case '\n': raw = kRawEnter; break;
-        case KEY_BACKSPACE: case 127: case 8: raw = kRawBackspace; break;
-        case '\t': raw = kRawTab; break;
-        case KEY_RESIZE:
-            event = UI_EVENT(EVENT_RESIZE);
-            owner_->Display()->Flush();
-            static_cast<TERMINAL_DISPLAY*>(owner_->Display())->MarkFull();
-            return true;
-        case KEY_MOUSE: {
-            MEVENT m;
-            // A press, or a press and release that came together (a click).
-            const mmask_t clicks = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
-            if (getmouse(&m) != OK || !(m.bstate & clicks)) return false;
-            auto now = std::chrono::steady_clock::now();
-            bool twice = (m.bstate & (BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED)) ||
-                         (m.x == last_x_ && m.y == last_y_ && now - last_press_ < std::chrono::milliseconds(400));
-            last_press_ = now;
-            last_x_ = m.x;
-            last_y_ = m.y;
-            event = UI_EVENT(EVENT_MOUSE);
-            event.x = m.x;
-            event.y = m.y;
-            event.mouse_clicks = twice ? 2 : 1;
-            if (twice) last_x_ = -1;
-            return true;
+    case KEY_UP:
+        raw = kRawUp;
+        break;
+    case KEY_DOWN:
+        raw = kRawDown;
+        break;
+    case KEY_LEFT:
+        raw = kRawLeft;
+        break;
+    case KEY_RIGHT:
+        raw = kRawRight;
+        break;
+    case KEY_HOME:
+        raw = kRawHome;
+        break;
+    case KEY_END:
+        raw = kRawEnd;
+        break;
+    case KEY_PPAGE:
+        raw = kRawPgUp;
+        break;
+    case KEY_NPAGE:
+        raw = kRawPgDn;
+        break;
+    case KEY_IC:
+        raw = kRawInsert;
+        break;
+    case KEY_DC:
+        raw = kRawDelete;
+        break;
+    case KEY_BTAB:
+        raw = kRawShiftTab;
+        break;
+    case KEY_ENTER:
+    case '\r':
+    case '\n':
+        raw = kRawEnter;
+        break;
+    case KEY_BACKSPACE:
+    case 127:
+    case 8:
+        raw = kRawBackspace;
+        break;
+    case '\t':
+        raw = kRawTab;
+        break;
+    case KEY_RESIZE:
+        event = UI_EVENT(EVENT_RESIZE);
+        owner_->Display()->Flush();
+        static_cast<TERMINAL_DISPLAY*>(owner_->Display())->MarkFull();
+        return true;
+    case KEY_MOUSE: {
+        MEVENT m;
+        // A press, or a press and release that came together (a click).
+        const mmask_t clicks =
+            BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
+        if (getmouse(&m) != OK || !(m.bstate & clicks)) return false;
+        auto now = std::chrono::steady_clock::now();
+        bool twice = (m.bstate & (BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED)) ||
+                     (m.x == last_x_ && m.y == last_y_ &&
+                      now - last_press_ < std::chrono::milliseconds(400));
+        last_press_ = now;
+        last_x_ = m.x;
+        last_y_ = m.y;
+        event = UI_EVENT(EVENT_MOUSE);
+        event.x = m.x;
+        event.y = m.y;
+        event.mouse_clicks = twice ? 2 : 1;
+        if (twice) last_x_ = -1;
+        return true;
+    }
+    case 27: {
+        // Alt arrives as an Esc prefix.
+        timeout(30);
+        int n = getch();
+        if (n == ERR) {
+            raw = kRawEsc;
+            break;
         }
-        case 27: {
-            // Alt arrives as an Esc prefix.
-            timeout(30);
-            int n = getch();
-            if (n == ERR) { raw = kRawEsc; break; }
-            int alt = (n >= 0 && n < 256) ? AltKey(static_cast<char>(n)) : 0;
-            if (alt) { raw = alt; break; }
-            if (n >= KEY_F(1) && n <= KEY_F(10)) { raw = FunctionKey(48 + n - KEY_F(0)); break; }
-            if (n == 27) { raw = kRawEsc; break; }
-            if (n == '[') {
-                // A sequence the terminal description does not know: drop it whole.
-                timeout(10);
-                for (int k = 0; k < 16; ++k) {
-                    int b = getch();
-                    if (b == ERR || (b >= 0x40 && b <= 0x7E)) break;
-                }
+        int alt = (n >= 0 && n < 256) ? AltKey(static_cast<char>(n)) : 0;
+        if (alt) {
+            raw = alt;
+            break;
+        }
+        if (n >= KEY_F(1) && n <= KEY_F(10)) {
+            raw = FunctionKey(48 + n - KEY_F(0));
+            break;
+        }
+        if (n == 27) {
+            raw = kRawEsc;
+            break;
+        }
+        if (n == '[') {
+            // A sequence the terminal description does not know: drop it whole.
+            timeout(10);
+            for (int k = 0; k < 16; ++k) {
+                int b = getch();
+                if (b == ERR || (b >= 0x40 && b <= 0x7E)) break;
             }
+        }
+        return false;
+    }
+    default:
+        if (c >= KEY_F(1) && c <= KEY_F(63)) {
+            raw = FunctionKey(c - KEY_F(0));
+            if (!raw) return false;
+        } else if (c >= 0xE1 && c <= 0xFA) {
+            raw = AltKey(static_cast<char>(c - 0x80));  // meta bit
+        } else if (c >= 0 && c < 256) {
+            raw = RawKeyForChar(static_cast<unsigned char>(c));
+        } else {
             return false;
         }
-        default:
-            if (c >= KEY_F(1) && c <= KEY_F(63)) {
-                raw = FunctionKey(c - KEY_F(0));
-                if (!raw) return false;
-            } else if (c >= 0xE1 && c <= 0xFA) {
-                raw = AltKey(static_cast<char>(c - 0x80));   // meta bit
-            } else if (c >= 0 && c < 256) {
-                raw = RawKeyForChar(static_cast<unsigned char>(c));
-            } else {
-                return false;
-            }
     }
     event = UI_EVENT::Key(raw);
     return true;

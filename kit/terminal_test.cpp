@@ -30,7 +30,8 @@ protected:
         pid_ = dir_ + "/probe.pid";
         stty_ = dir_ + "/stty.txt";
         std::string command = mv::ShellQuote(MV_TERMINAL_PROBE) + " " + mv::ShellQuote(log_) + " " +
-                              mv::ShellQuote(pid_) + "; stty -a > " + mv::ShellQuote(stty_) + "; sleep 60";
+                              mv::ShellQuote(pid_) + "; stty -a > " + mv::ShellQuote(stty_) +
+                              "; sleep 60";
         ASSERT_EQ(0, Tmux({"new-session", "-d", "-s", session_, "-x", "80", "-y", "25", command}));
         ASSERT_TRUE(WaitForScreen("Probe window")) << Capture();
     }
@@ -61,8 +62,10 @@ protected:
         return WaitFor([&] { return Capture().find(text) != std::string::npos; });
     }
     void Send(const std::string& key, bool literal = false) {
-        if (literal) Tmux({"send-keys", "-t", session_, "-l", key});
-        else Tmux({"send-keys", "-t", session_, key});
+        if (literal)
+            Tmux({"send-keys", "-t", session_, "-l", key});
+        else
+            Tmux({"send-keys", "-t", session_, key});
         std::this_thread::sleep_for(std::chrono::milliseconds(120));
     }
     std::string Log() {
@@ -73,7 +76,8 @@ protected:
     // The terminal modes after the probe ended: canonical input and echo back.
     void ExpectTerminalGivenBack() {
         std::string stty;
-        ASSERT_TRUE(WaitFor([&] { return mv::ReadFileBytes(stty_, stty) && !stty.empty(); })) << Capture();
+        ASSERT_TRUE(WaitFor([&] { return mv::ReadFileBytes(stty_, stty) && !stty.empty(); }))
+            << Capture();
         std::istringstream words(stty);
         bool echo = false, icanon = false;
         for (std::string w; words >> w;) {
@@ -95,7 +99,8 @@ protected:
 TEST_F(TerminalTest, KeysAndClicksArriveAsDosCodesAndTheTerminalIsGivenBack) {
     Send("Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    for (const char* key : {"M-x", "F1", "F10", "Up", "Down", "Left", "Right", "Enter", "Tab", "BTab", "BSpace"})
+    for (const char* key :
+         {"M-x", "F1", "F10", "Up", "Down", "Left", "Right", "Enter", "Tab", "BTab", "BSpace"})
         Send(key);
     Send("a", true);
     // A click on the button (column 15, row 9): X10 press, then release.
@@ -105,12 +110,11 @@ TEST_F(TerminalTest, KeysAndClicksArriveAsDosCodesAndTheTerminalIsGivenBack) {
     ExpectTerminalGivenBack();
     std::vector<std::string> lines = mv::SplitLines(Log());
     std::vector<std::string> expected = {
-        "10 011b 0 0 1", "10 2d00 0 0 1", "10 3b00 0 0 1", "10 4400 0 0 1", "10 4800 0 0 1",
-        "10 5000 0 0 1", "10 4b00 0 0 1", "10 4d00 0 0 1", "10 1c0d 0 0 1",
-        "20001 0000 0 0 1",   // Enter pressed the focused button
-        "10 0f09 0 0 1",
-        "10 0f00 0 0 1", "10 0e08 0 0 1", "10 1e61 0 0 1", "11 0000 15 9 1",
-        "20001 0000 0 0 1",   // the button pressed by the click posted its value
+        "10 011b 0 0 1",    "10 2d00 0 0 1", "10 3b00 0 0 1", "10 4400 0 0 1", "10 4800 0 0 1",
+        "10 5000 0 0 1",    "10 4b00 0 0 1", "10 4d00 0 0 1", "10 1c0d 0 0 1",
+        "20001 0000 0 0 1",  // Enter pressed the focused button
+        "10 0f09 0 0 1",    "10 0f00 0 0 1", "10 0e08 0 0 1", "10 1e61 0 0 1", "11 0000 15 9 1",
+        "20001 0000 0 0 1",  // the button pressed by the click posted its value
         "10 1071 0 0 1"};
     EXPECT_EQ(lines, expected) << Log();
 }

@@ -31,7 +31,9 @@ void UI_TEST_KIT::Build(const Options& options) {
         answers_.pop_front();
         return true;
     };
-    UI_KIT::message_observer = [this](const UI_MESSAGE_RECORD& record) { messages_.push_back(record); };
+    UI_KIT::message_observer = [this](const UI_MESSAGE_RECORD& record) {
+        messages_.push_back(record);
+    };
     UI_KIT::help_observer = [this](int context) { help_shown_.push_back(context); };
 }
 
@@ -120,7 +122,8 @@ std::string UI_TEST_KIT::GetText(const std::string& id, UI_WINDOW_OBJECT* window
     return o->Text();
 }
 
-void UI_TEST_KIT::SetText(const std::string& id, const std::string& text, UI_WINDOW_OBJECT* window) {
+void UI_TEST_KIT::SetText(const std::string& id, const std::string& text,
+                          UI_WINDOW_OBJECT* window) {
     if (UI_WINDOW_OBJECT* o = Find(id, window)) o->SetText(text);
 }
 

@@ -25,14 +25,14 @@ public:
     struct Options {
         int columns = 80;
         int lines = 25;
-        std::string resource_text;        // a storage made the default one ("" for none)
-        bool screen_manager = true;       // false: the test installs its own (UseScreenManager)
-        bool help = true;                 // a help system on the storage
+        std::string resource_text;   // a storage made the default one ("" for none)
+        bool screen_manager = true;  // false: the test installs its own (UseScreenManager)
+        bool help = true;            // a help system on the storage
     };
     UI_TEST_KIT();
     explicit UI_TEST_KIT(const std::string& resource_text);
     explicit UI_TEST_KIT(const Options& options);
-    ~UI_TEST_KIT();   // deletes the screen manager (with its windows) and the rest
+    ~UI_TEST_KIT();  // deletes the screen manager (with its windows) and the rest
     UI_TEST_KIT(const UI_TEST_KIT&) = delete;
     UI_TEST_KIT& operator=(const UI_TEST_KIT&) = delete;
 
@@ -44,7 +44,7 @@ public:
     void Keys(std::initializer_list<int> raw_codes);
     void Type(const std::string& text);
     void Click(int col, int row, int clicks = 1);
-    void Post(const UI_EVENT& event);          // into the input manager's queue
+    void Post(const UI_EVENT& event);  // into the input manager's queue
     void Post(int type) { Post(UI_EVENT(type)); }
     // Clicks the middle of an object's place on the screen (laid out first).
     void ClickOn(UI_WINDOW_OBJECT* object, int clicks = 1);
@@ -77,7 +77,8 @@ public:
     // screen from the top one down (or in `window` when given).
     UI_WINDOW_OBJECT* Find(const std::string& id, UI_WINDOW_OBJECT* window = nullptr);
     std::string GetText(const std::string& id, UI_WINDOW_OBJECT* window = nullptr);
-    void SetText(const std::string& id, const std::string& text, UI_WINDOW_OBJECT* window = nullptr);
+    void SetText(const std::string& id, const std::string& text,
+                 UI_WINDOW_OBJECT* window = nullptr);
     bool IsSelected(const std::string& id, UI_WINDOW_OBJECT* window = nullptr);
     int ListIndex(const std::string& id, UI_WINDOW_OBJECT* window = nullptr);
 

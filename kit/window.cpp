@@ -43,54 +43,69 @@ UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
         if (UIW_WINDOW* w = p->TopWindow()) w->ForgetObject(this);
         if (UI_NODE_LIST* list = p->Children()) list->Subtract(this);
     }
-    if (UI_KIT::screen_manager && UI_KIT::screen_manager != this) UI_KIT::screen_manager->ForgetWindow(this);
+    if (UI_KIT::screen_manager && UI_KIT::screen_manager != this)
+        UI_KIT::screen_manager->ForgetWindow(this);
 }
 
 void UI_WINDOW_OBJECT::SetText(const std::string& text) { text_ = text; }
 
 int UI_WINDOW_OBJECT::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
-        case EVENT_SELECT:
-        case EVENT_DOUBLE_CLICK: {
-            if (IsDisabled()) return S_UNKNOWN;
-            UI_EVENT copy = event;
-            return CallUserFunction(copy, event.type);
-        }
-        case EVENT_CREATE:
-        case EVENT_REDISPLAY:
-        case EVENT_BECOME_CURRENT:
-            return event.type;
-        default:
-            return S_UNKNOWN;
+    case EVENT_SELECT:
+    case EVENT_DOUBLE_CLICK: {
+        if (IsDisabled()) return S_UNKNOWN;
+        UI_EVENT copy = event;
+        return CallUserFunction(copy, event.type);
+    }
+    case EVENT_CREATE:
+    case EVENT_REDISPLAY:
+    case EVENT_BECOME_CURRENT:
+        return event.type;
+    default:
+        return S_UNKNOWN;
     }
 }
 
 void* UI_WINDOW_OBJECT::HandleRequest(int request, void* data, int) {
     int* bits = static_cast<int*>(data);
     switch (request) {
-        case REQUEST_FIND_BY_NAME:
-            return data ? Find(static_cast<const char*>(data)) : nullptr;
-        case REQUEST_FIND_BY_NUMBER:
-            return data ? FindNumber(*bits) : nullptr;
-        case REQUEST_GET_FLAGS: if (bits) *bits = flags; return data;
-        case REQUEST_SET_FLAGS: if (bits) flags |= *bits; return data;
-        case REQUEST_CLEAR_FLAGS: if (bits) flags &= ~*bits; return data;
-        case REQUEST_GET_STATUS: if (bits) *bits = status; return data;
-        case REQUEST_SET_STATUS: if (bits) status |= *bits; return data;
-        case REQUEST_CLEAR_STATUS: if (bits) status &= ~*bits; return data;
-        case REQUEST_GET_TEXT:
-            return const_cast<char*>(text_.c_str());
-        case REQUEST_SET_TEXT:
-            SetText(data ? static_cast<const char*>(data) : "");
-            return data;
-        case REQUEST_COPY_TEXT:
-            if (data) *static_cast<std::string*>(data) = text_;
-            return data;
-        case REQUEST_GET_VALUE: if (bits) *bits = value; return data;
-        case REQUEST_DELETE_CHILDREN:
-            return nullptr;
-        default:
-            return nullptr;
+    case REQUEST_FIND_BY_NAME:
+        return data ? Find(static_cast<const char*>(data)) : nullptr;
+    case REQUEST_FIND_BY_NUMBER:
+        return data ? FindNumber(*bits) : nullptr;
+    case REQUEST_GET_FLAGS:
+        if (bits) *bits = flags;
+        return data;
+    case REQUEST_SET_FLAGS:
+        if (bits) flags |= *bits;
+        return data;
+    case REQUEST_CLEAR_FLAGS:
+        if (bits) flags &= ~*bits;
+        return data;
+    case REQUEST_GET_STATUS:
+        if (bits) *bits = status;
+        return data;
+    case REQUEST_SET_STATUS:
+        if (bits) status |= *bits;
+        return data;
+    case REQUEST_CLEAR_STATUS:
+        if (bits) status &= ~*bits;
+        return data;
+    case REQUEST_GET_TEXT:
+        return const_cast<char*>(text_.c_str());
+    case REQUEST_SET_TEXT:
+        SetText(data ? static_cast<const char*>(data) : "");
+        return data;
+    case REQUEST_COPY_TEXT:
+        if (data) *static_cast<std::string*>(data) = text_;
+        return data;
+    case REQUEST_GET_VALUE:
+        if (bits) *bits = value;
+        return data;
+    case REQUEST_DELETE_CHILDREN:
+        return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -133,7 +148,10 @@ char UI_WINDOW_OBJECT::HotKey() const {
     for (size_t i = 0; i + 1 < text_.size(); ++i) {
         if (text_[i] == '\t') break;
         if (text_[i] == '&') {
-            if (text_[i + 1] == '&') { ++i; continue; }
+            if (text_[i + 1] == '&') {
+                ++i;
+                continue;
+            }
             unsigned char c = static_cast<unsigned char>(text_[i + 1]);
             return static_cast<char>(std::tolower(c));
         }
@@ -147,7 +165,10 @@ std::string UI_WINDOW_OBJECT::Label() const {
         char c = text_[i];
         if (c == '\t') break;
         if (c == '&') {
-            if (i + 1 < text_.size() && text_[i + 1] == '&') { s += '&'; ++i; }
+            if (i + 1 < text_.size() && text_[i + 1] == '&') {
+                s += '&';
+                ++i;
+            }
             continue;
         }
         s += c;
@@ -168,7 +189,7 @@ bool UI_WINDOW_OBJECT::HasUserFunction() {
 
 int UI_WINDOW_OBJECT::CallUserFunction(UI_EVENT& event, int code) {
     if (!HasUserFunction()) return code;
-    USER_FUNCTION f = user_function;   // the function may replace or delete its own binding
+    USER_FUNCTION f = user_function;  // the function may replace or delete its own binding
     return f(this, event, code);
 }
 
@@ -202,7 +223,8 @@ void UI_WINDOW_OBJECT::Layout(const UI_REGION& client) {
 }
 
 void UI_WINDOW_OBJECT::Paint(UI_CELL_GRID& grid, bool focused) {
-    PaintLabel(grid, true_region.left, true_region.top, text_, LabelAttr(IsDisabled(), focused), true_region.width);
+    PaintLabel(grid, true_region.left, true_region.top, text_, LabelAttr(IsDisabled(), focused),
+               true_region.width);
 }
 
 UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::HitTest(int col, int row) {
@@ -282,7 +304,8 @@ void UI_CONTAINER::Paint(UI_CELL_GRID& grid, bool) {
 
 UI_WINDOW_OBJECT* UI_CONTAINER::HitTest(int col, int row) {
     for (UI_ELEMENT* e = children_.Last(); e; e = e->Previous()) {
-        if (UI_WINDOW_OBJECT* hit = static_cast<UI_WINDOW_OBJECT*>(e)->HitTest(col, row)) return hit;
+        if (UI_WINDOW_OBJECT* hit = static_cast<UI_WINDOW_OBJECT*>(e)->HitTest(col, row))
+            return hit;
     }
     return true_region.Contains(col, row) ? this : nullptr;
 }
@@ -297,7 +320,8 @@ void UI_CONTAINER::LayoutChildren(const UI_REGION& client) {
         }
         c->Layout(client);
         if (c->true_region.width > 0 && !dynamic_cast<UIW_PULL_DOWN_MENU*>(c))
-            next_row = std::max(next_row, c->true_region.top - client.top + std::max(1, c->true_region.height));
+            next_row = std::max(
+                next_row, c->true_region.top - client.top + std::max(1, c->true_region.height));
     }
 }
 
@@ -307,7 +331,8 @@ void UI_CONTAINER::LayoutChildren(const UI_REGION& client) {
 namespace {
 
 // The first child of that class, or null.
-template <class T> T* FindChildOfType(const UI_NODE_LIST& list) {
+template <class T>
+T* FindChildOfType(const UI_NODE_LIST& list) {
     for (UI_ELEMENT* e = list.First(); e; e = e->Next())
         if (auto* t = dynamic_cast<T*>(static_cast<UI_WINDOW_OBJECT*>(e))) return t;
     return nullptr;
@@ -315,8 +340,7 @@ template <class T> T* FindChildOfType(const UI_NODE_LIST& list) {
 
 }  // namespace
 
-UIW_WINDOW::UIW_WINDOW(int left, int top, int width, int height, int flags_, int advanced,
-                       int help)
+UIW_WINDOW::UIW_WINDOW(int left, int top, int width, int height, int flags_, int advanced, int help)
     : UI_CONTAINER(left, top, width, height, flags_) {
     advanced_flags = advanced;
     help_context = help;
@@ -365,23 +389,26 @@ std::string UIW_WINDOW::Title() const {
 void UIW_WINDOW::SetTitle(const std::string& title) {
     text_ = title;
     for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
-        if (auto* t = dynamic_cast<UIW_TITLE*>(static_cast<UI_WINDOW_OBJECT*>(e))) t->SetText(title);
+        if (auto* t = dynamic_cast<UIW_TITLE*>(static_cast<UI_WINDOW_OBJECT*>(e)))
+            t->SetText(title);
 }
 
 void* UIW_WINDOW::HandleRequest(int request, void* data, int class_id) {
     switch (request) {
-        case REQUEST_GET_TEXT:
-            text_ = Title();
-            return const_cast<char*>(text_.c_str());
-        case REQUEST_COPY_TEXT:
-            if (data) *static_cast<std::string*>(data) = Title();
-            return data;
-        default:
-            return UI_CONTAINER::HandleRequest(request, data, class_id);
+    case REQUEST_GET_TEXT:
+        text_ = Title();
+        return const_cast<char*>(text_.c_str());
+    case REQUEST_COPY_TEXT:
+        if (data) *static_cast<std::string*>(data) = Title();
+        return data;
+    default:
+        return UI_CONTAINER::HandleRequest(request, data, class_id);
     }
 }
 
-UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const { return FindChildOfType<UIW_PULL_DOWN_MENU>(children_); }
+UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const {
+    return FindChildOfType<UIW_PULL_DOWN_MENU>(children_);
+}
 
 namespace {
 
@@ -460,7 +487,8 @@ bool UIW_WINDOW::ChooseHotKey(char letter) {
         UI_WINDOW_OBJECT* o = all[i];
         if (o->HotKey() != letter || o->IsDisabled()) continue;
         if (dynamic_cast<UIW_PULL_DOWN_MENU*>(o) || dynamic_cast<UIW_TITLE*>(o)) continue;
-        if (o->parent && (dynamic_cast<UIW_VT_LIST*>(o->parent) || dynamic_cast<UIW_PULL_DOWN_ITEM*>(o->parent) ||
+        if (o->parent && (dynamic_cast<UIW_VT_LIST*>(o->parent) ||
+                          dynamic_cast<UIW_PULL_DOWN_ITEM*>(o->parent) ||
                           dynamic_cast<UIW_SYSTEM_BUTTON*>(o->parent)))
             continue;
         if (auto* b = dynamic_cast<UIW_BUTTON*>(o)) {
@@ -490,12 +518,24 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         int cols = UI_KIT::Columns();
         int lines = UI_KIT::Lines();
         switch (raw) {
-            case KEY_LEFT: relative.left = std::max(0, relative.left - 1); break;
-            case KEY_RIGHT: relative.left = std::min(std::max(0, cols - relative.width), relative.left + 1); break;
-            case KEY_UP: relative.top = std::max(0, relative.top - 1); break;
-            case KEY_DOWN: relative.top = std::min(std::max(0, lines - relative.height), relative.top + 1); break;
-            case KEY_ENTER: case KEY_ESC: moving_ = false; break;
-            default: break;
+        case KEY_LEFT:
+            relative.left = std::max(0, relative.left - 1);
+            break;
+        case KEY_RIGHT:
+            relative.left = std::min(std::max(0, cols - relative.width), relative.left + 1);
+            break;
+        case KEY_UP:
+            relative.top = std::max(0, relative.top - 1);
+            break;
+        case KEY_DOWN:
+            relative.top = std::min(std::max(0, lines - relative.height), relative.top + 1);
+            break;
+        case KEY_ENTER:
+        case KEY_ESC:
+            moving_ = false;
+            break;
+        default:
+            break;
         }
         return EVENT_KEY;
     }
@@ -524,27 +564,38 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         if (r != S_UNKNOWN) return r;
     }
     switch (raw) {
-        case KEY_TAB: MoveFocus(1); return EVENT_KEY;
-        case KEY_SHIFT_TAB: MoveFocus(-1); return EVENT_KEY;
-        case KEY_DOWN: case KEY_RIGHT: MoveFocus(1); return EVENT_KEY;
-        case KEY_UP: case KEY_LEFT: MoveFocus(-1); return EVENT_KEY;
-        case KEY_ENTER:
-            if (UIW_BUTTON* b = DefaultButton()) {
-                b->Press();
-                return EVENT_KEY;
-            }
-            return S_UNKNOWN;
-        case KEY_F1:
-            return HandleEvent(UI_EVENT(EVENT_HELP));
-        case KEY_ALT_F4:
-            UI_KIT::Post(EVENT_CLOSE);
+    case KEY_TAB:
+        MoveFocus(1);
+        return EVENT_KEY;
+    case KEY_SHIFT_TAB:
+        MoveFocus(-1);
+        return EVENT_KEY;
+    case KEY_DOWN:
+    case KEY_RIGHT:
+        MoveFocus(1);
+        return EVENT_KEY;
+    case KEY_UP:
+    case KEY_LEFT:
+        MoveFocus(-1);
+        return EVENT_KEY;
+    case KEY_ENTER:
+        if (UIW_BUTTON* b = DefaultButton()) {
+            b->Press();
             return EVENT_KEY;
-        default:
-            break;
+        }
+        return S_UNKNOWN;
+    case KEY_F1:
+        return HandleEvent(UI_EVENT(EVENT_HELP));
+    case KEY_ALT_F4:
+        UI_KIT::Post(EVENT_CLOSE);
+        return EVENT_KEY;
+    default:
+        break;
     }
     char c = static_cast<char>(raw & 0xFF);
     if (c > ' ' && c < 0x7F && !(current_ && current_->TakesText())) {
-        if (ChooseHotKey(static_cast<char>(std::tolower(static_cast<unsigned char>(c))))) return EVENT_KEY;
+        if (ChooseHotKey(static_cast<char>(std::tolower(static_cast<unsigned char>(c)))))
+            return EVENT_KEY;
     }
     return S_UNKNOWN;
 }
@@ -580,9 +631,10 @@ int UIW_WINDOW::HandleMouse(const UI_EVENT& event) {
             dynamic_cast<UIW_MAXIMIZE_BUTTON*>(o) || dynamic_cast<UIW_MINIMIZE_BUTTON*>(o))
             return o->HandleEvent(event);
         if (o->IsDisabled()) return EVENT_MOUSE;
-        if (o->parent && (dynamic_cast<UIW_VT_LIST*>(o->parent) || dynamic_cast<UIW_TABLE_RECORD*>(o->parent) ||
-                          dynamic_cast<UIW_TABLE*>(o->parent)))
-            continue;   // list items and table fields: the list or table takes the click
+        if (o->parent &&
+            (dynamic_cast<UIW_VT_LIST*>(o->parent) || dynamic_cast<UIW_TABLE_RECORD*>(o->parent) ||
+             dynamic_cast<UIW_TABLE*>(o->parent)))
+            continue;  // list items and table fields: the list or table takes the click
         if (Focusable(o) || dynamic_cast<UIW_BUTTON*>(o)) {
             if (Focusable(o)) SetCurrent(o);
             o->HandleEvent(event);
@@ -599,26 +651,26 @@ int UIW_WINDOW::HandleMouse(const UI_EVENT& event) {
 
 int UIW_WINDOW::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
-        case EVENT_KEY:
-            return HandleKey(event);
-        case EVENT_MOUSE:
-            return HandleMouse(event);
-        case EVENT_CREATE:
-            if (!current_ || !Focusable(current_)) {
-                SetCurrent(nullptr);
-                MoveFocus(1);
-            }
-            return event.type;
-        case EVENT_HELP: {
-            int context = CurrentHelpContext();
-            if (UI_KIT::help_system) UI_KIT::help_system->ShowHelpTopic(context);
-            return event.type;
+    case EVENT_KEY:
+        return HandleKey(event);
+    case EVENT_MOUSE:
+        return HandleMouse(event);
+    case EVENT_CREATE:
+        if (!current_ || !Focusable(current_)) {
+            SetCurrent(nullptr);
+            MoveFocus(1);
         }
-        case EVENT_REDISPLAY:
-        case EVENT_BECOME_CURRENT:
-            return event.type;
-        default:
-            return S_UNKNOWN;
+        return event.type;
+    case EVENT_HELP: {
+        int context = CurrentHelpContext();
+        if (UI_KIT::help_system) UI_KIT::help_system->ShowHelpTopic(context);
+        return event.type;
+    }
+    case EVENT_REDISPLAY:
+    case EVENT_BECOME_CURRENT:
+        return event.type;
+    default:
+        return S_UNKNOWN;
     }
 }
 
@@ -675,11 +727,12 @@ void UIW_WINDOW::Layout(const UI_REGION& screen) {
             c->relative.top = next_row;
         }
         c->Layout(client);
-        if (dynamic_cast<UIW_BORDER*>(c) || dynamic_cast<UIW_TITLE*>(c) || dynamic_cast<UIW_SYSTEM_BUTTON*>(c) ||
-            dynamic_cast<UIW_MAXIMIZE_BUTTON*>(c) || dynamic_cast<UIW_MINIMIZE_BUTTON*>(c) ||
-            dynamic_cast<UIW_STATUS_BAR*>(c))
+        if (dynamic_cast<UIW_BORDER*>(c) || dynamic_cast<UIW_TITLE*>(c) ||
+            dynamic_cast<UIW_SYSTEM_BUTTON*>(c) || dynamic_cast<UIW_MAXIMIZE_BUTTON*>(c) ||
+            dynamic_cast<UIW_MINIMIZE_BUTTON*>(c) || dynamic_cast<UIW_STATUS_BAR*>(c))
             continue;
-        next_row = std::max(next_row, c->true_region.top - client.top + std::max(1, c->true_region.height));
+        next_row = std::max(next_row,
+                            c->true_region.top - client.top + std::max(1, c->true_region.height));
     }
     // Decorations sit on the frame.
     int right = true_region.left + true_region.width - 1;
@@ -710,8 +763,10 @@ void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
         std::string t = " " + title + " ";
         // Room between the corners, and beside the system, minimize and maximize buttons.
         int reserved = 2;
-        if (FindChildOfType<UIW_SYSTEM_BUTTON>(children_)) reserved += 8;
-        else if (FindChildOfType<UIW_MAXIMIZE_BUTTON>(children_) || FindChildOfType<UIW_MINIMIZE_BUTTON>(children_))
+        if (FindChildOfType<UIW_SYSTEM_BUTTON>(children_))
+            reserved += 8;
+        else if (FindChildOfType<UIW_MAXIMIZE_BUTTON>(children_) ||
+                 FindChildOfType<UIW_MINIMIZE_BUTTON>(children_))
             reserved += 12;
         int width = std::min(static_cast<int>(t.size()), std::max(0, r.width - reserved));
         if (width > 0) {

@@ -33,7 +33,7 @@ struct UI_KIT {
     static UI_SCREEN_MANAGER* screen_manager;
     static UI_ERROR_SYSTEM* error_system;
     static UI_HELP_SYSTEM* help_system;
-    static std::string language;   // "US" after SetDefaultLanguage("US")
+    static std::string language;  // "US" after SetDefaultLanguage("US")
 
     // Test hooks (see kit/testing.h): an answerer may answer a message window
     // before it is shown (returns true and sets *answer); the observer hears
@@ -75,15 +75,15 @@ public:
     int status = OS_NO_STATUS;
     int advanced_flags = AF_NO_FLAGS;
     int help_context = 0;
-    int value = 0;                      // event value (a button posts it) or payload
-    USER_FUNCTION user_function;        // set by code, or resolved from user_function_name
-    std::string user_function_name;     // name from the resource file
-    std::string image;                  // bitmap name (icons, list items); shown as nothing
+    int value = 0;                   // event value (a button posts it) or payload
+    USER_FUNCTION user_function;     // set by code, or resolved from user_function_name
+    std::string user_function_name;  // name from the resource file
+    std::string image;               // bitmap name (icons, list items); shown as nothing
     UI_WINDOW_OBJECT* parent = nullptr;
 
     // Place in the parent's client area, in character cells.
     UI_REGION relative;
-    bool auto_place = false;            // placed by the automatic layout
+    bool auto_place = false;  // placed by the automatic layout
     // Place on the screen after the last layout.
     UI_REGION true_region;
 
@@ -94,7 +94,10 @@ public:
     // menus) for a string id; null when missing.
     UI_WINDOW_OBJECT* Find(const std::string& id);
     UI_WINDOW_OBJECT* FindNumber(int number_id);
-    template <class T> T* Get(const std::string& id) { return dynamic_cast<T*>(Find(id)); }
+    template <class T>
+    T* Get(const std::string& id) {
+        return dynamic_cast<T*>(Find(id));
+    }
 
     // Children of a container (windows, groups, lists, menus); null for leaves.
     virtual UI_NODE_LIST* Children() { return nullptr; }
@@ -142,7 +145,11 @@ public:
     // Width taken when none is given (from the text).
     virtual int NaturalWidth() const;
     // Text cursor when focused: column, row on the screen; false for none.
-    virtual bool CursorPosition(int* col, int* row) const { (void)col; (void)row; return false; }
+    virtual bool CursorPosition(int* col, int* row) const {
+        (void)col;
+        (void)row;
+        return false;
+    }
     // The deepest object under a screen cell (itself or a child), or null.
     virtual UI_WINDOW_OBJECT* HitTest(int col, int row);
 
@@ -190,7 +197,7 @@ public:
     // Loaded from a storage by resource name (the default storage when null).
     // A missing name leaves an empty window (LoadedFromStorage() false).
     explicit UIW_WINDOW(const std::string& resource_name, UI_STORAGE* storage = nullptr);
-    ~UIW_WINDOW() override;   // deletes its children
+    ~UIW_WINDOW() override;  // deletes its children
 
     int ClassID() const override { return ID_WINDOW; }
     const char* ClassName() const override { return "UIW_WINDOW"; }

@@ -48,7 +48,8 @@ UI_WINDOW_OBJECT* GetIntegerField(UI_WINDOW_OBJECT* window, int16_t* value,
     return field;
 }
 
-void SetIntegerField(UI_WINDOW_OBJECT* window, const int16_t* value, const std::string& identifier) {
+void SetIntegerField(UI_WINDOW_OBJECT* window, const int16_t* value,
+                     const std::string& identifier) {
     if (auto* field = FindControl<UIW_INTEGER>(window, identifier)) field->DataSet(*value);
 }
 

@@ -38,9 +38,9 @@ public:
     // call, not through the queue); gives its result, S_UNKNOWN without owner.
     int SendCompletionEvent();
 
-    int16_t completion_event = 0;     // set by the owner each time it shows the dialog
+    int16_t completion_event = 0;  // set by the owner each time it shows the dialog
     UI_WINDOW_OBJECT* owner = nullptr;
-    uint16_t dialog_flags = 0;        // the file dialog's validation flags
+    uint16_t dialog_flags = 0;  // the file dialog's validation flags
 };
 
 // Control accessors. Each searches the window's children by string

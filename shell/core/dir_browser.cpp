@@ -1,9 +1,9 @@
 #include "shell/core/dir_browser.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/paths.h"
 
@@ -30,9 +30,8 @@ bool MatchFrom(const std::string& name, size_t n, const std::string& pattern, si
             star = p++;
             star_n = n;
         } else if (p < pattern.size() &&
-                   (pattern[p] == '?' ||
-                    std::tolower(static_cast<unsigned char>(pattern[p])) ==
-                        std::tolower(static_cast<unsigned char>(name[n])))) {
+                   (pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
+                                             std::tolower(static_cast<unsigned char>(name[n])))) {
             ++p;
             ++n;
         } else if (star != std::string::npos) {
@@ -140,9 +139,12 @@ FILE_DRIVES& CurrentFileDrives() {
 
 const char* DriveImage(DRIVE_KIND kind) {
     switch (kind) {
-        case DRIVE_NETWORK: return "networkDrive";
-        case DRIVE_REMOVABLE: return "softDrive";
-        case DRIVE_HARD: break;
+    case DRIVE_NETWORK:
+        return "networkDrive";
+    case DRIVE_REMOVABLE:
+        return "softDrive";
+    case DRIVE_HARD:
+        break;
     }
     return "hardDrive";
 }

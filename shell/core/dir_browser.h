@@ -27,8 +27,7 @@ struct FILTER_ENTRY {
 std::vector<FILTER_ENTRY> CopyFilters(const FILE_FILTER_RECORD* filters);
 
 // The pattern of the filter whose text is exactly `text`; "*.*" when none is.
-std::string PatternForFilterText(const std::vector<FILTER_ENTRY>& filters,
-                                 const std::string& text);
+std::string PatternForFilterText(const std::vector<FILTER_ENTRY>& filters, const std::string& text);
 
 // "*" matches any run of characters, "?" any one; letters match without case.
 // "*.*" does not match a name without a dot.
@@ -58,8 +57,7 @@ std::string JoinSelectedPath(const std::string& directory, const std::string& na
 // The error text for a name refused by `flags` in `directory`, "" when the
 // name is accepted: wildcards first (FILE_NO_WILDCARDS), then existence
 // (FILE_MUST_EXIST: the name must be an existing file, not a directory).
-std::string ValidateFileName(const std::string& directory, const std::string& name,
-                             uint16_t flags);
+std::string ValidateFileName(const std::string& directory, const std::string& name, uint16_t flags);
 
 // Drives. On Linux there is one, the root "/"; tests install others.
 enum DRIVE_KIND { DRIVE_HARD, DRIVE_NETWORK, DRIVE_REMOVABLE };

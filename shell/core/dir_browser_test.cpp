@@ -1,8 +1,8 @@
 #include "shell/core/dir_browser.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "common/paths.h"
 #include "common/test_dir.h"
@@ -23,8 +23,10 @@ protected:
     void SetUp() override {
         saved_cwd_ = mv::CurrentDirectory();
         root_ = tmp_.path();
-        for (const char* d : {"Alpha", "beta", "ro_dir", "beta/deep"}) fs::create_directories(root_ / d);
-        for (const char* f : {"room.DXF", "plan.dxf", "zeta.dxf", "notes.txt", "README", "Alpha/in.dxf"})
+        for (const char* d : {"Alpha", "beta", "ro_dir", "beta/deep"})
+            fs::create_directories(root_ / d);
+        for (const char* f :
+             {"room.DXF", "plan.dxf", "zeta.dxf", "notes.txt", "README", "Alpha/in.dxf"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
         fs::create_directory_symlink(root_ / "Alpha", root_ / "link_to_dir");
         fs::permissions(root_ / "ro_dir", fs::perms::owner_read | fs::perms::owner_exec);
@@ -44,7 +46,8 @@ TEST(Filters, CopyEndsWithAllFiles) {
     ASSERT_EQ(none.size(), 1u);
     EXPECT_EQ(none[0].text, "All files (*.*)");
     EXPECT_EQ(none[0].pattern, "*.*");
-    const FILE_FILTER_RECORD two[] = {{"A (*.a)", "*.a"}, {"B (*.b)", "*.b"}, {"", ""}, {"C", "*.c"}};
+    const FILE_FILTER_RECORD two[] = {
+        {"A (*.a)", "*.a"}, {"B (*.b)", "*.b"}, {"", ""}, {"C", "*.c"}};
     std::vector<FILTER_ENTRY> copy = CopyFilters(two);
     ASSERT_EQ(copy.size(), 3u);
     EXPECT_EQ(copy[1].pattern, "*.b");
@@ -59,11 +62,20 @@ TEST(Filters, PatternMatching) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"room.dxf", "*.dxf", true},   {"ROOM.DXF", "*.dxf", true},  {"room.dxf.bak", "*.dxf", false},
-        {"a.b.dxf", "*.dxf", true},    {"README", "*.*", false},     {"notes.txt", "*.*", true},
-        {"room.in", "r??m.in", true},  {"rom.in", "r??m.in", false}, {"x", "*", true},
-        {"", "*", true},               {"abc", "a*c*", true},        {"abd", "a*c", false},
-        {"aXbXc", "a*b*c", true},      {"kv.def", "KV.DEF", true},
+        {"room.dxf", "*.dxf", true},
+        {"ROOM.DXF", "*.dxf", true},
+        {"room.dxf.bak", "*.dxf", false},
+        {"a.b.dxf", "*.dxf", true},
+        {"README", "*.*", false},
+        {"notes.txt", "*.*", true},
+        {"room.in", "r??m.in", true},
+        {"rom.in", "r??m.in", false},
+        {"x", "*", true},
+        {"", "*", true},
+        {"abc", "a*c*", true},
+        {"abd", "a*c", false},
+        {"aXbXc", "a*b*c", true},
+        {"kv.def", "KV.DEF", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
@@ -72,7 +84,8 @@ TEST(Filters, PatternMatching) {
 TEST_F(BrowserTest, ListsFilesByFilterWithoutCaseAndSorted) {
     EXPECT_EQ(ListFileItems(Root(), "*.dxf"), Names({"plan.dxf", "room.DXF", "zeta.dxf"}));
     // A name without a dot is not listed under "*.*"; directories never are.
-    EXPECT_EQ(ListFileItems(Root(), "*.*"), Names({"notes.txt", "plan.dxf", "room.DXF", "zeta.dxf"}));
+    EXPECT_EQ(ListFileItems(Root(), "*.*"),
+              Names({"notes.txt", "plan.dxf", "room.DXF", "zeta.dxf"}));
     EXPECT_EQ(ListFileItems(Root(), "*"),
               Names({"README", "notes.txt", "plan.dxf", "room.DXF", "zeta.dxf"}));
     EXPECT_TRUE(ListFileItems((root_ / "gone").string(), "*").empty());
@@ -95,7 +108,8 @@ TEST_F(BrowserTest, DirectoryListHasComponentsThenSortedChildren) {
         path += "/" + parts[i];
         EXPECT_EQ(items[1 + i].text, parts[i]);
         EXPECT_EQ(items[1 + i].path, path);
-        EXPECT_EQ(items[1 + i].image, i + 1 == parts.size() ? "currentDirectory" : "parentDirectory");
+        EXPECT_EQ(items[1 + i].image,
+                  i + 1 == parts.size() ? "currentDirectory" : "parentDirectory");
     }
     Names children;
     for (size_t i = 1 + parts.size(); i < items.size(); ++i) {

@@ -1,9 +1,9 @@
 // A drive set for tests: the root "/" and a drive "x" that cannot be read
 // until `readable` is set; selecting "x" enters its directory.
 #pragma once
+#include <unistd.h>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "common/paths.h"
 #include "shell/core/dir_browser.h"

@@ -36,12 +36,14 @@ bool drive_error_open = false;
 
 }  // namespace
 
-DIRECTORY_SERVICE::DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner_window, const FILE_FILTER_RECORD* filters,
-                                     const char* title, uint16_t flags)
+DIRECTORY_SERVICE::DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner_window,
+                                     const FILE_FILTER_RECORD* filters, const char* title,
+                                     uint16_t flags)
     : DIRECTORY_SERVICE(owner_window, filters, title, flags, 0) {}
 
-DIRECTORY_SERVICE::DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner_window, const FILE_FILTER_RECORD* filters,
-                                     const char* title, uint16_t flags, int option_event)
+DIRECTORY_SERVICE::DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner_window,
+                                     const FILE_FILTER_RECORD* filters, const char* title,
+                                     uint16_t flags, int option_event)
     : MV_DIALOG(owner_window, 3, 0, 71, 11), browser_(filters) {
     dialog_flags = flags;
     Build(title, option_event);
@@ -71,7 +73,8 @@ void DIRECTORY_SERVICE::Build(const char* title, int option_event) {
     Add(filter_list);
 
     Add(new UIW_PROMPT(27, 0, "Directory:"));
-    directory_field = new UIW_STRING(27, 1, 23, "", kDirectoryFieldMax, OF_VIEW_ONLY | OF_NOT_SELECTABLE);
+    directory_field =
+        new UIW_STRING(27, 1, 23, "", kDirectoryFieldMax, OF_VIEW_ONLY | OF_NOT_SELECTABLE);
     directory_field->string_id = DIRECTORY_FIELD;
     Add(directory_field);
     directory_list = new UIW_VT_LIST(27, 2, 24, 5);
@@ -84,16 +87,18 @@ void DIRECTORY_SERVICE::Build(const char* title, int option_event) {
     drive_list->Add(new UIW_SCROLL_BAR);
     Add(drive_list);
 
-    ok_button = new UIW_BUTTON(54, 1, 13, "&Ok", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, FILE_DIALOG_OK);
-    cancel_button =
-        new UIW_BUTTON(54, 3, 13, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, FILE_DIALOG_CANCEL);
-    help_button = new UIW_BUTTON(54, 5, 13, "&Help", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, FILE_DIALOG_HELP);
+    ok_button =
+        new UIW_BUTTON(54, 1, 13, "&Ok", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, FILE_DIALOG_OK);
+    cancel_button = new UIW_BUTTON(54, 3, 13, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr,
+                                   FILE_DIALOG_CANCEL);
+    help_button =
+        new UIW_BUTTON(54, 5, 13, "&Help", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, FILE_DIALOG_HELP);
     Add(ok_button);
     Add(cancel_button);
     Add(help_button);
     if (option_event) {
-        options_button_ =
-            new UIW_BUTTON(54, 7, 13, "O&ptions...", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, option_event);
+        options_button_ = new UIW_BUTTON(54, 7, 13, "O&ptions...", BTF_NO_FLAGS, OF_NO_FLAGS,
+                                         nullptr, option_event);
         Add(options_button_);
     }
 
@@ -117,7 +122,8 @@ std::string DIRECTORY_SERVICE::GetSelectedPath() const {
 }
 
 std::string DIRECTORY_SERVICE::CurrentPattern() const {
-    return PatternForFilterText(browser_.Filters(), filter_list ? filter_list->Text() : std::string());
+    return PatternForFilterText(browser_.Filters(),
+                                filter_list ? filter_list->Text() : std::string());
 }
 
 void DIRECTORY_SERVICE::ShowDirectory() {
@@ -147,11 +153,12 @@ void DIRECTORY_SERVICE::FillDriveList() {
     std::vector<DRIVE_ENTRY> drives = CurrentFileDrives().Drives();
     for (size_t i = 0; i < drives.size(); ++i) {
         const std::string text = drives[i].name;
-        UIW_BUTTON* item =
-            NewItem(text, DriveImage(drives[i].kind), [text](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
-                if (code == EVENT_SELECT) PostWithText(FILE_DIALOG_DRIVE, text);
-                return code;
-            });
+        UIW_BUTTON* item = NewItem(text, DriveImage(drives[i].kind),
+                                   [text](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
+                                       if (code == EVENT_SELECT)
+                                           PostWithText(FILE_DIALOG_DRIVE, text);
+                                       return code;
+                                   });
         item->number_id = DRIVE_ITEM_ID_BASE + static_cast<int>(i);
         drive_list->Add(item);
     }
@@ -180,11 +187,12 @@ void DIRECTORY_SERVICE::FillDirectoryList() {
         // (select and double click) cannot descend twice.
         const std::string path =
             entry.image == "childDirectory" ? JoinSelectedPath(here, entry.path) : entry.path;
-        UIW_BUTTON* item = NewItem(entry.text, entry.image, [path](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
-            if (code == EVENT_SELECT || code == EVENT_DOUBLE_CLICK)
-                PostWithText(FILE_DIALOG_DIRECTORY, path);
-            return code;
-        });
+        UIW_BUTTON* item =
+            NewItem(entry.text, entry.image, [path](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
+                if (code == EVENT_SELECT || code == EVENT_DOUBLE_CLICK)
+                    PostWithText(FILE_DIALOG_DIRECTORY, path);
+                return code;
+            });
         if (entry.image == "currentDirectory") {
             item->status |= OS_SELECTED;
             current = item;
@@ -243,44 +251,44 @@ void DIRECTORY_SERVICE::ChangeDrive(const std::string& item_text) {
 
 int DIRECTORY_SERVICE::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
-        case EVENT_KEY:
-            if (!IsClosingEsc(event)) break;
-            UI_KIT::Post(EVENT_CLOSE);
-            return event.type;
-        case FILE_DIALOG_CANCEL:
-            UI_KIT::Post(EVENT_CLOSE);
-            return event.type;
-        case FILE_DIALOG_OK:
-            Validate();
-            return event.type;
-        case FILE_DIALOG_HELP:
-            if (UI_KIT::help_system) UI_KIT::help_system->ShowHelpTopic(help_context);
-            return event.type;
-        case FILE_DIALOG_DRIVE:
-            ChangeDrive(event.text);
-            return event.type;
-        case FILE_DIALOG_DIRECTORY:
-            if (browser_.ChangeDirectory(event.text)) AfterChange();
-            return event.type;
-        case FILE_DIALOG_FILE:
-            name_field->SetText(event.text);
-            return event.type;
-        case FILE_DIALOG_FILTER:
-            FillFileList();
-            name_field->SetText(CurrentPattern());
-            return event.type;
-        case EVENT_CREATE: {
-            int result = MV_DIALOG::HandleEvent(event);
-            browser_.Refresh();
-            ShowDirectory();
-            name_field->SetText(browser_.Filters().front().pattern);
-            FillDriveList();
-            FillDirectoryList();
-            FillFileList();
-            return result;
-        }
-        default:
-            break;
+    case EVENT_KEY:
+        if (!IsClosingEsc(event)) break;
+        UI_KIT::Post(EVENT_CLOSE);
+        return event.type;
+    case FILE_DIALOG_CANCEL:
+        UI_KIT::Post(EVENT_CLOSE);
+        return event.type;
+    case FILE_DIALOG_OK:
+        Validate();
+        return event.type;
+    case FILE_DIALOG_HELP:
+        if (UI_KIT::help_system) UI_KIT::help_system->ShowHelpTopic(help_context);
+        return event.type;
+    case FILE_DIALOG_DRIVE:
+        ChangeDrive(event.text);
+        return event.type;
+    case FILE_DIALOG_DIRECTORY:
+        if (browser_.ChangeDirectory(event.text)) AfterChange();
+        return event.type;
+    case FILE_DIALOG_FILE:
+        name_field->SetText(event.text);
+        return event.type;
+    case FILE_DIALOG_FILTER:
+        FillFileList();
+        name_field->SetText(CurrentPattern());
+        return event.type;
+    case EVENT_CREATE: {
+        int result = MV_DIALOG::HandleEvent(event);
+        browser_.Refresh();
+        ShowDirectory();
+        name_field->SetText(browser_.Filters().front().pattern);
+        FillDriveList();
+        FillDirectoryList();
+        FillFileList();
+        return result;
+    }
+    default:
+        break;
     }
     return MV_DIALOG::HandleEvent(event);
 }
@@ -312,9 +320,12 @@ bool RunDriveErrorWindow(const DRIVE_ENTRY& drive, const std::function<bool()>& 
     auto* window = new UIW_WINDOW(0, 0, 52, 6, OF_NO_FLAGS, AF_MODAL);
     window->Add(new UIW_BORDER);
     window->Add(new UIW_TITLE("Drive Error"));
-    window->Add(new UIW_STRING(9, 1, 40, DriveErrorText(drive), 128, OF_VIEW_ONLY | OF_NOT_SELECTABLE));
-    window->Add(new UIW_BUTTON(12, 3, 14, "&Retry", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DRIVE_ERROR_RETRY));
-    window->Add(new UIW_BUTTON(29, 3, 14, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DRIVE_ERROR_CANCEL));
+    window->Add(
+        new UIW_STRING(9, 1, 40, DriveErrorText(drive), 128, OF_VIEW_ONLY | OF_NOT_SELECTABLE));
+    window->Add(
+        new UIW_BUTTON(12, 3, 14, "&Retry", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DRIVE_ERROR_RETRY));
+    window->Add(new UIW_BUTTON(29, 3, 14, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr,
+                               DRIVE_ERROR_CANCEL));
     screen->CenterWindow(window);
     screen->InsertChild(window);
     if (UI_KIT::error_system) UI_KIT::error_system->Beep();

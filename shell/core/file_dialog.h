@@ -21,19 +21,19 @@ constexpr int DRIVE_ERROR_RETRY = 10001;
 constexpr int DRIVE_ERROR_CANCEL = 10002;
 
 // String identifiers of the dialog's controls.
-extern const char* const FILE_NAME_FIELD;       // "FILE_NAME"
-extern const char* const FILE_LIST_ID;          // "FILE_LIST"
-extern const char* const FILTER_LIST_ID;        // "FILTER_LIST"
-extern const char* const DIRECTORY_FIELD;       // "DIRECTORY_NAME"
-extern const char* const DIRECTORY_LIST_ID;     // "DIRECTORY_LIST"
-extern const char* const DRIVE_LIST_ID;         // "DRIVE_LIST"
+extern const char* const FILE_NAME_FIELD;    // "FILE_NAME"
+extern const char* const FILE_LIST_ID;       // "FILE_LIST"
+extern const char* const FILTER_LIST_ID;     // "FILTER_LIST"
+extern const char* const DIRECTORY_FIELD;    // "DIRECTORY_NAME"
+extern const char* const DIRECTORY_LIST_ID;  // "DIRECTORY_LIST"
+extern const char* const DRIVE_LIST_ID;      // "DRIVE_LIST"
 
 class DIRECTORY_SERVICE : public MV_DIALOG {
 public:
     // `filters` ends with a record of empty text (null: none); "All files
     // (*.*)" is always added. A null or empty title gives "select a file".
-    DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner, const FILE_FILTER_RECORD* filters,
-                      const char* title, uint16_t flags);
+    DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner, const FILE_FILTER_RECORD* filters, const char* title,
+                      uint16_t flags);
     // Returns to the start drive and directory (staying put when that
     // directory is gone), then destroys the window.
     ~DIRECTORY_SERVICE() override;
@@ -66,8 +66,8 @@ public:
 
 protected:
     // The options button of the derived dialog goes in before the border.
-    DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner, const FILE_FILTER_RECORD* filters,
-                      const char* title, uint16_t flags, int option_event);
+    DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner, const FILE_FILTER_RECORD* filters, const char* title,
+                      uint16_t flags, int option_event);
     UIW_BUTTON* options_button_ = nullptr;
 
 private:

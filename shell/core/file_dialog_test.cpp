@@ -1,8 +1,8 @@
 #include "shell/core/file_dialog.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "common/paths.h"
 #include "common/test_dir.h"
@@ -61,7 +61,8 @@ protected:
         for (const char* f : {"b.DXF", "a.dxf", "notes.txt", "NOEXT", "Sub/in.dxf"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
         ASSERT_EQ(::chdir(root_.c_str()), 0);
-        kit_ = std::make_unique<UI_TEST_KIT>("help 4 DXF_HELP title=\"DXF import\" {\n  Import.\n}\n");
+        kit_ =
+            std::make_unique<UI_TEST_KIT>("help 4 DXF_HELP title=\"DXF import\" {\n  Import.\n}\n");
         owner_ = new OWNER_WINDOW;
         kit_->screen->InsertChild(owner_);
         kit_->Pump();

@@ -42,9 +42,9 @@ MIRT_MAIN_WINDOW::MIRT_MAIN_WINDOW() : UIW_WINDOW("MIRT_MAIN_WINDOW") {
     if (radiance_shell_enabled) radiance_window = new (std::nothrow) RIF_MAIN_WINDOW();
 
     static const FILE_FILTER_RECORD dxf_filters[] = {{"3D-DXF (*.dxf)", "*.dxf"}, {"", ""}};
-    dxf_file_dialog = new (std::nothrow) OPTIONS_DIRECTORY_SERVICE(
-        this, dxf_filters, "Import DXF File", FILE_NO_WILDCARDS | FILE_MUST_EXIST,
-        MIRT_DXF_OPTIONS);
+    dxf_file_dialog = new (std::nothrow)
+        OPTIONS_DIRECTORY_SERVICE(this, dxf_filters, "Import DXF File",
+                                  FILE_NO_WILDCARDS | FILE_MUST_EXIST, MIRT_DXF_OPTIONS);
 
     dxf_options_dialog = new (std::nothrow) DLG_MIRT_DXF_OPTIONS(this);
     preferences_dialog = new (std::nothrow) DLG_MIRT_PREFERENCES(this);
@@ -67,8 +67,8 @@ MIRT_MAIN_WINDOW::MIRT_MAIN_WINDOW() : UIW_WINDOW("MIRT_MAIN_WINDOW") {
 MIRT_MAIN_WINDOW::~MIRT_MAIN_WINDOW() {
     // The objects live as long as the program; they go with the window at
     // its end, whether shown or hidden.
-    UI_WINDOW_OBJECT* owned[] = {dxf_file_dialog, dxf_options_dialog, ssp_dialog,
-                                 preferences_dialog, kelvorant_window, radiance_window};
+    UI_WINDOW_OBJECT* owned[] = {dxf_file_dialog,    dxf_options_dialog, ssp_dialog,
+                                 preferences_dialog, kelvorant_window,   radiance_window};
     UI_SCREEN_MANAGER* screen = Screen();
     for (UI_WINDOW_OBJECT* object : owned) {
         if (!object) continue;
@@ -163,4 +163,6 @@ int MirtovaAbout(UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
     return code;
 }
 
-void RegisterMainWindowFunctions() { UI_STORAGE::RegisterUserFunction("MirtovaAbout", MirtovaAbout); }
+void RegisterMainWindowFunctions() {
+    UI_STORAGE::RegisterUserFunction("MirtovaAbout", MirtovaAbout);
+}

@@ -46,8 +46,8 @@ public:
     DLG_MIRT_DXF_OPTIONS* dxf_options_dialog = nullptr;
     DLG_CREATE_SSP_FILE* ssp_dialog = nullptr;
     DLG_MIRT_PREFERENCES* preferences_dialog = nullptr;
-    KV_MAIN_WINDOW* kelvorant_window = nullptr;   // null when left out by -r
-    RIF_MAIN_WINDOW* radiance_window = nullptr;   // null when left out by -s
+    KV_MAIN_WINDOW* kelvorant_window = nullptr;  // null when left out by -r
+    RIF_MAIN_WINDOW* radiance_window = nullptr;  // null when left out by -s
 
 private:
     void ToggleShellWindow(UIW_WINDOW* window, bool keep_when_minimized);

@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, BuiltHiddenWithTitle) {
     EXPECT_EQ(main_, screen_->BaseWindow());
     EXPECT_EQ(1, screen_->WindowList().Count());
 
-    UI_WINDOW_OBJECT* owned[] = {main_->dxf_file_dialog, main_->dxf_options_dialog,
-                                 main_->ssp_dialog, main_->preferences_dialog,
+    UI_WINDOW_OBJECT* owned[] = {main_->dxf_file_dialog,  main_->dxf_options_dialog,
+                                 main_->ssp_dialog,       main_->preferences_dialog,
                                  main_->kelvorant_window, main_->radiance_window};
     for (UI_WINDOW_OBJECT* object : owned) {
         ASSERT_NE(nullptr, object);
@@ -365,7 +365,10 @@ TEST_F(MainWindowTest, DosShellAndModeller) {
     std::string saved_shell = shell ? shell : "";
     setenv("SHELL", "/bin/true", 1);
     Send(14007);
-    if (saved_shell.empty()) unsetenv("SHELL"); else setenv("SHELL", saved_shell.c_str(), 1);
+    if (saved_shell.empty())
+        unsetenv("SHELL");
+    else
+        setenv("SHELL", saved_shell.c_str(), 1);
     ASSERT_EQ(1u, kit_->Messages().size());
     EXPECT_EQ("Message", kit_->Messages()[0].title);
     EXPECT_EQ("go system called", kit_->Messages()[0].text);

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-void ShowErrorBox(const std::string& text);                             // caption "Error"
-void ShowWarningBox(const std::string& text);                           // caption "Warning"
+void ShowErrorBox(const std::string& text);    // caption "Error"
+void ShowWarningBox(const std::string& text);  // caption "Warning"
 void ShowMessageBox(const std::string& text, const std::string& caption);
-void ShowFileErrorBox(int16_t status, const std::string& text);         // "File Error", "%s (no. %d)"
+void ShowFileErrorBox(int16_t status, const std::string& text);  // "File Error", "%s (no. %d)"
 
 // The text ShowFileErrorBox shows.
 std::string FileErrorText(int16_t status, const std::string& text);

@@ -36,9 +36,8 @@ int StartModeller(UI_WINDOW_OBJECT* owner, const std::string& model_file,
         // gelvix lives in the model directory and is run from there by its full path.
         std::string gelvix = mv::JoinPath(model_dir, "gelvix");
         if (gelvix[0] != '/') gelvix = mv::JoinPath(mv::CurrentDirectory(), "gelvix");
-        CommandLineRunner().Run(RUN_TEXT_SCREEN, [&] {
-            return mv::RunProgram(gelvix, "gelvix", {});
-        });
+        CommandLineRunner().Run(RUN_TEXT_SCREEN,
+                                [&] { return mv::RunProgram(gelvix, "gelvix", {}); });
     }
     if (!start_dir.empty() && ::chdir(start_dir.c_str()) != 0) {
         // start_dir is gone: the current directory stays where it is.

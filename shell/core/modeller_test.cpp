@@ -1,8 +1,8 @@
 #include "shell/core/modeller.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "common/paths.h"
 #include "common/test_dir.h"
@@ -56,7 +56,8 @@ TEST_F(ModellerTest, MacroFileForTheFourCases) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WriteModellerMacro(c.model, c.mapping), 0);
-        EXPECT_EQ(Macro(), c.expected) << (c.model ? c.model : "-") << (c.mapping ? c.mapping : "-");
+        EXPECT_EQ(Macro(), c.expected)
+            << (c.model ? c.model : "-") << (c.mapping ? c.mapping : "-");
     }
     // The model directory keeps its case.
     EXPECT_EQ(model_dir, (dir_ / "Mod").string());
@@ -70,8 +71,8 @@ TEST_F(ModellerTest, UnwritableMacroGivesMinusOne) {
 TEST_F(ModellerTest, RunsGelvixInModelDirAndReturnsToStartDir) {
     SCOPED_RECORDING_TERMINAL rec;
     fs::path gelvix = dir_ / "Mod" / "gelvix";
-    ASSERT_TRUE(mv::WriteFileAtomic(gelvix.string(),
-                                    "#!/bin/sh\n{ pwd; echo \"$0\"; cat mirtova.mac; } > ran.txt\n"));
+    ASSERT_TRUE(mv::WriteFileAtomic(
+        gelvix.string(), "#!/bin/sh\n{ pwd; echo \"$0\"; cat mirtova.mac; } > ran.txt\n"));
     fs::permissions(gelvix, fs::perms::owner_all);
     ASSERT_EQ(::chdir((dir_ / "elsewhere").c_str()), 0);
     EXPECT_EQ(StartModeller(nullptr, "/m/a.mod", nullptr), 0);

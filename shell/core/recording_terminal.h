@@ -12,14 +12,23 @@ public:
     int pending_keys = 0;
 
     bool MouseInstalled() override { return mouse; }
-    void RemoveMouse() override { log.push_back("remove mouse"); mouse = false; }
-    void AddMouse() override { log.push_back("add mouse"); mouse = true; }
+    void RemoveMouse() override {
+        log.push_back("remove mouse");
+        mouse = false;
+    }
+    void AddMouse() override {
+        log.push_back("add mouse");
+        mouse = true;
+    }
     bool IsGraphicsDisplay() override { return true; }
     void SetVideoMode(int32_t mode) override { log.push_back("mode " + std::to_string(mode)); }
     void ClearScreen() override { log.push_back("clear"); }
     void Pause() override { log.push_back("pause"); }
     bool KeyPending() override { return pending_keys > 0; }
-    void ReadKey() override { log.push_back("read key"); --pending_keys; }
+    void ReadKey() override {
+        log.push_back("read key");
+        --pending_keys;
+    }
     void FillBackground() override { log.push_back("fill"); }
     void Redisplay() override { log.push_back("redisplay"); }
     void SetMouseArrow() override { log.push_back("arrow"); }

@@ -1,8 +1,8 @@
 // The built-in run terminal: the kit's display, input manager and screen
 // manager; the controlling terminal itself while it is given away.
-#include <cstdio>
 #include <termios.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include "kit/managers.h"
 #include "shell/core/runners.h"
@@ -92,7 +92,8 @@ public:
         if (UI_KIT::screen_manager) UI_KIT::screen_manager->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
     }
     void SetMouseArrow() override {
-        if (UI_KIT::input_manager) UI_KIT::input_manager->SetDeviceState(E_MOUSE, MOUSE_IMAGE_ARROW);
+        if (UI_KIT::input_manager)
+            UI_KIT::input_manager->SetDeviceState(E_MOUSE, MOUSE_IMAGE_ARROW);
     }
 };
 

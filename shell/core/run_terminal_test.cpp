@@ -39,7 +39,7 @@ TEST(KitRunTerminal, HandsTheDisplayAndMouseOverAndBack) {
     EXPECT_EQ(static_cast<UI_MOUSE*>(mouse)->image, MOUSE_IMAGE_ARROW);
     EXPECT_EQ(mouse->state, DEVICE_ON);
     EXPECT_EQ(kit.input_manager->DeviceCount(), devices);
-    EXPECT_EQ(kit.input.Pending(), 1u);  // one key only
+    EXPECT_EQ(kit.input.Pending(), 1u);         // one key only
     EXPECT_GT(kit.display.Flushes(), flushes);  // every window painted again
     EXPECT_NE(kit.display.Text().find("repainted"), std::string::npos);
 

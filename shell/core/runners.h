@@ -24,16 +24,16 @@ class RUN_TERMINAL {
 public:
     virtual ~RUN_TERMINAL() = default;
     virtual bool MouseInstalled() = 0;
-    virtual void RemoveMouse() = 0;           // take the mouse out of the event manager
-    virtual void AddMouse() = 0;              // new mouse, on, wait image, into the manager
+    virtual void RemoveMouse() = 0;  // take the mouse out of the event manager
+    virtual void AddMouse() = 0;     // new mouse, on, wait image, into the manager
     virtual bool IsGraphicsDisplay() = 0;
     virtual void SetVideoMode(int32_t mode) = 0;  // RUN_MODE_TEXT gives the terminal away
     virtual void ClearScreen() = 0;
-    virtual void Pause() = 0;                 // "press any key" and wait for one
+    virtual void Pause() = 0;  // "press any key" and wait for one
     virtual bool KeyPending() = 0;
     virtual void ReadKey() = 0;
-    virtual void FillBackground() = 0;        // the whole screen in the screen background
-    virtual void Redisplay() = 0;             // EVENT_REDISPLAY to the screen manager
+    virtual void FillBackground() = 0;  // the whole screen in the screen background
+    virtual void Redisplay() = 0;       // EVENT_REDISPLAY to the screen manager
     virtual void SetMouseArrow() = 0;
 };
 

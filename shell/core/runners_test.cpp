@@ -1,10 +1,10 @@
 #include "shell/core/runners.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "common/paths.h"
 #include "common/process.h"
@@ -116,8 +116,7 @@ protected:
 TEST_F(SpawnTest, MissingProgramGivesMinusOneAfterFullHandOver) {
     SCOPED_RECORDING_TERMINAL rec;
     EXPECT_EQ(SpawnProgram("mv-no-such-program-xyz", nullptr, RUN_TEXT_SCREEN), -1);
-    EXPECT_EQ(rec.terminal.log,
-              Concat({{"remove mouse", "mode 0", "clear"}, kRestore}));
+    EXPECT_EQ(rec.terminal.log, Concat({{"remove mouse", "mode 0", "clear"}, kRestore}));
 }
 
 TEST_F(SpawnTest, ChildExitStatusAndArgumentVector) {

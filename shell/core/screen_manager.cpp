@@ -31,9 +31,9 @@ int MV_SCREEN_MANAGER::HandleEvent(const UI_EVENT& event) {
 }
 
 int ConfirmExit() {
-    auto window = std::make_unique<UI_MESSAGE_WINDOW>(
-        "MIRTOVA", "MVLICON", BUTTON_YES | BUTTON_CANCEL, BUTTON_YES,
-        "Do you really want to exit MIRTOVA?");
+    auto window =
+        std::make_unique<UI_MESSAGE_WINDOW>("MIRTOVA", "MVLICON", BUTTON_YES | BUTTON_CANCEL,
+                                            BUTTON_YES, "Do you really want to exit MIRTOVA?");
     int answer = window->WaitForAnswer();
     return answer == ANSWER_YES ? EVENT_EXIT : S_ERROR;
 }

@@ -2,10 +2,10 @@
 // kit's headless display with a scripted input.
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -104,16 +104,18 @@ TEST_F(ShellRunTest, MirtovaUnset) {
 
 TEST_F(ShellRunTest, MissingResourceFile) {
     EXPECT_EQ(1, Run());
-    EXPECT_EQ("\nResource file for MIRTOVA user interface not found."
-              "\nPlease make sure that the MIRTOVA environment variable"
-              "\nis set correctly.\n",
-              err_.str());
+    EXPECT_EQ(
+        "\nResource file for MIRTOVA user interface not found."
+        "\nPlease make sure that the MIRTOVA environment variable"
+        "\nis set correctly.\n",
+        err_.str());
     EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(mv::FileExists(ini_));
 }
 
 TEST_F(ShellRunTest, DamagedResourceFile) {
-    ASSERT_TRUE(mv::WriteFileAtomic(res_, "UIW_WINDOW MIRT_MAIN_WINDOW at=0,0,60,15 {\n  UIW_NONSENSE x\n"));
+    ASSERT_TRUE(mv::WriteFileAtomic(
+        res_, "UIW_WINDOW MIRT_MAIN_WINDOW at=0,0,60,15 {\n  UIW_NONSENSE x\n"));
     input_.PushKey(KEY_ENTER);  // dismisses the report
     EXPECT_EQ(1, Run());
     ASSERT_EQ(1u, messages_.size());

@@ -17,8 +17,8 @@ void Decorate(UIW_WINDOW* window, const std::string& title) {
 
 // A shell window closes back to the main window (hidden, kept).
 void AddReturnButton(UIW_WINDOW* window) {
-    window->Add(new UIW_BUTTON(2, 3, 26, "&Return to main menu", BTF_DEFAULT_BUTTON,
-                               OF_NO_FLAGS, nullptr, EVENT_CLOSE));
+    window->Add(new UIW_BUTTON(2, 3, 26, "&Return to main menu", BTF_DEFAULT_BUTTON, OF_NO_FLAGS,
+                               nullptr, EVENT_CLOSE));
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ std::string EncodePreferences(const PREFERENCES_RECORD& record) {
 void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record) {
     size_t n = std::min(bytes.size(), static_cast<size_t>(kPreferencesFileSize));
     uint16_t reserved = static_cast<uint16_t>(record.reserved);
-    if (n > 0) reserved = static_cast<uint16_t>((reserved & 0xFF00) | static_cast<uint8_t>(bytes[0]));
-    if (n > 1) reserved = static_cast<uint16_t>((reserved & 0x00FF) | (static_cast<uint8_t>(bytes[1]) << 8));
+    if (n > 0)
+        reserved = static_cast<uint16_t>((reserved & 0xFF00) | static_cast<uint8_t>(bytes[0]));
+    if (n > 1)
+        reserved =
+            static_cast<uint16_t>((reserved & 0x00FF) | (static_cast<uint8_t>(bytes[1]) << 8));
     record.reserved = static_cast<int16_t>(reserved);
     if (n > 2) std::memcpy(record.editor_command, bytes.data() + 2, n - 2);
     record.editor_command[kEditorCommandSize - 1] = '\0';
@@ -74,7 +77,8 @@ int ScanOptions(int argc, const char* const* argv, std::ostream& err) {
         } else if (arg[1] == 's') {
             radiance_shell_enabled = 0;
         } else {
-            err << mv::StringPrintf("Usage: %s [-s|-r]\n", argc > 0 && argv[0] ? argv[0] : "mvshell")
+            err << mv::StringPrintf("Usage: %s [-s|-r]\n",
+                                    argc > 0 && argv[0] ? argv[0] : "mvshell")
                 << "\nwhere: -s : support KELVORANT/LINK only"
                 << "\n       -r : support RADIANCE/ORBALIX only\n";
             err.flush();
@@ -167,7 +171,8 @@ struct SHELL_KIT {
         delete screen;
         errors.reset();
         events.reset();
-        if (storage && UI_STORAGE::Default() == storage.get()) UI_STORAGE::SetDefault(previous_storage);
+        if (storage && UI_STORAGE::Default() == storage.get())
+            UI_STORAGE::SetDefault(previous_storage);
         storage.reset();
         terminal.reset();
     }

@@ -56,9 +56,9 @@ class UI_INPUT_SOURCE;
 // How RunShell runs: on the terminal, or on a display and input given by the
 // caller (tests: the kit's headless ones).
 struct SHELL_RUN_OPTIONS {
-    UI_DISPLAY* display = nullptr;     // both null: the terminal
+    UI_DISPLAY* display = nullptr;  // both null: the terminal
     UI_INPUT_SOURCE* input = nullptr;
-    std::ostream* err = nullptr;       // standard error stream (null: std::cerr)
+    std::ostream* err = nullptr;  // standard error stream (null: std::cerr)
     // Called once the kit and the main window exist, before the main loop.
     std::function<void()> before_loop;
 };

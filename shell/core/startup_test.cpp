@@ -43,8 +43,8 @@ TEST(StartupOptions, ScanTable) {
         {{"-r"}, 0, 0, 1},
         {{"-s"}, 0, 1, 0},
         {{"-s", "-r"}, 0, 0, 0},
-        {{"-rabc"}, 0, 0, 1},              // only the second character counts
-        {{"model.in", "-s"}, 0, 1, 1},     // a file name ends the scan
+        {{"-rabc"}, 0, 0, 1},           // only the second character counts
+        {{"model.in", "-s"}, 0, 1, 1},  // a file name ends the scan
         {{"-r", "file", "-x"}, 0, 0, 1},
         {{"-x"}, 1, 1, 1},
         {{"-"}, 1, 1, 1},
@@ -63,10 +63,11 @@ TEST(StartupOptions, ScanTable) {
             EXPECT_EQ(c.radiance, radiance_shell_enabled) << label;
             EXPECT_EQ("", err.str()) << label;
         } else {
-            EXPECT_EQ("Usage: mvshell [-s|-r]\n"
-                      "\nwhere: -s : support KELVORANT/LINK only"
-                      "\n       -r : support RADIANCE/ORBALIX only\n",
-                      err.str())
+            EXPECT_EQ(
+                "Usage: mvshell [-s|-r]\n"
+                "\nwhere: -s : support KELVORANT/LINK only"
+                "\n       -r : support RADIANCE/ORBALIX only\n",
+                err.str())
                 << label;
         }
     }
@@ -101,7 +102,8 @@ TEST(StartupPaths, UnsetIsReported) {
     ResetShellGlobals();
     std::ostringstream err;
     EXPECT_EQ(1, SetUpPaths(nullptr, err));
-    EXPECT_EQ("\nMIRTOVA is not properly installed.\nEnvironment variable MIRTOVA is unset.\n", err.str());
+    EXPECT_EQ("\nMIRTOVA is not properly installed.\nEnvironment variable MIRTOVA is unset.\n",
+              err.str());
     EXPECT_EQ("", ini_path);
 }
 

@@ -51,9 +51,7 @@ private:
 
 // A word of the link file: it must be there and hold no blanks, or the
 // values after it would be read in the wrong places.
-bool IsOneWord(const std::string& s) {
-    return !s.empty() && FirstWord(s) == s;
-}
+bool IsOneWord(const std::string& s) { return !s.empty() && FirstWord(s) == s; }
 
 }  // namespace
 
@@ -184,14 +182,13 @@ void TMBRX_RECORD::WriteLinkFile() {
 
 bool TMBRX_RECORD::operator==(const TMBRX_RECORD& o) const {
     return link_path == o.link_path && in_path == o.in_path && sunshine_file == o.sunshine_file &&
-           holidays_file == o.holidays_file && sum_path == o.sum_path &&
-           taskillum == o.taskillum && totalpower == o.totalpower && lumeff == o.lumeff &&
-           baseload == o.baseload && shadecoeff == o.shadecoeff &&
-           lampcontrol == o.lampcontrol && useshading == o.useshading &&
-           shadingtype == o.shadingtype && ref_point_count == o.ref_point_count &&
-           workmode == o.workmode && workdays == o.workdays && weekend == o.weekend &&
-           firstday == o.firstday && starttime == o.starttime && stoptime == o.stoptime &&
-           useholidays == o.useholidays && ref_work_surface == o.ref_work_surface &&
-           ref_list_index == o.ref_list_index && ref_points == o.ref_points &&
-           file_version == o.file_version && status == o.status;
+           holidays_file == o.holidays_file && sum_path == o.sum_path && taskillum == o.taskillum &&
+           totalpower == o.totalpower && lumeff == o.lumeff && baseload == o.baseload &&
+           shadecoeff == o.shadecoeff && lampcontrol == o.lampcontrol &&
+           useshading == o.useshading && shadingtype == o.shadingtype &&
+           ref_point_count == o.ref_point_count && workmode == o.workmode &&
+           workdays == o.workdays && weekend == o.weekend && firstday == o.firstday &&
+           starttime == o.starttime && stoptime == o.stoptime && useholidays == o.useholidays &&
+           ref_work_surface == o.ref_work_surface && ref_list_index == o.ref_list_index &&
+           ref_points == o.ref_points && file_version == o.file_version && status == o.status;
 }

@@ -93,8 +93,7 @@ void KV_MODEL_RECORD::ReadModelFile(const std::string& path) {
     title = line.substr(0, kTitleLimit);
     if (!next(line)) return;
     std::sscanf(line.c_str(), "%hd %hd %hd %hd %hd %hd %hd %hd %hd %f", &model_kind, &link_run,
-                &weather, &numit, &iwrite, &pelnor, &ivisu, &iaccuracy, &max_nodes,
-                &nodes_density);
+                &weather, &numit, &iwrite, &pelnor, &ivisu, &iaccuracy, &max_nodes, &nodes_density);
     const bool simple = model_kind == 1;
 
     if (!simple) {
@@ -165,10 +164,10 @@ void KV_MODEL_RECORD::ReadModelFile(const std::string& path) {
         }
         if (n_lum_groups != 0) {
             if (!next(line)) return;
-            std::sscanf(line.c_str(), "%f %f %f %f %f %hd %hd %f %f %f %hd %hd",
-                        &lumgrp_distance, &lumgrp_displacement, &lumgrp_height, &lumgrp_width,
-                        &lumgrp_depth, &lum_count1, &lum_count2, &lum_multiplier, &lum_size1,
-                        &lum_size2, &lum_nodes1, &lum_nodes2);
+            std::sscanf(line.c_str(), "%f %f %f %f %f %hd %hd %f %f %f %hd %hd", &lumgrp_distance,
+                        &lumgrp_displacement, &lumgrp_height, &lumgrp_width, &lumgrp_depth,
+                        &lum_count1, &lum_count2, &lum_multiplier, &lum_size1, &lum_size2,
+                        &lum_nodes1, &lum_nodes2);
             if (!next(line)) return;
             TakeFileName(line, lum_files[0]);
         }
@@ -276,9 +275,9 @@ void KV_MODEL_RECORD::WriteModelFile() {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << kModelMagic << '\n' << OneLine(title) << '\n';
-    out << model_kind << ' ' << link_run << ' ' << weather << ' ' << numit << ' ' << iwrite
-        << ' ' << pelnor << ' ' << ivisu << ' ' << iaccuracy << ' ' << max_nodes << ' '
-        << nodes_density << '\n';
+    out << model_kind << ' ' << link_run << ' ' << weather << ' ' << numit << ' ' << iwrite << ' '
+        << pelnor << ' ' << ivisu << ' ' << iaccuracy << ' ' << max_nodes << ' ' << nodes_density
+        << '\n';
     if (!simple) {
         out << mv::ToSlashes(mod_path) << '\n'
             << mv::ToSlashes(tex_path) << '\n'
@@ -323,14 +322,12 @@ void KV_MODEL_RECORD::WriteModelFile() {
             {room_width, room_depth}};
         for (int s = 0; s < kSimpleSurfaces; ++s) {
             KV_SURFACE_ENTRY& e = surfaces[s];
-            GridPair(sides[s][0], sides[s][1], nodes_density, max_nodes, false, e.nodes1,
-                     e.nodes2);
+            GridPair(sides[s][0], sides[s][1], nodes_density, max_nodes, false, e.nodes1, e.nodes2);
             out << e.nodes1 << ' ' << e.nodes2 << ' '
                 << (s < kSimpleSurfaces - 1 ? e.reflectance : work_height) << '\n';
         }
         if (n_lum_groups != 0) {
-            GridPair(lum_size1, lum_size2, nodes_density, max_nodes, true, lum_nodes1,
-                     lum_nodes2);
+            GridPair(lum_size1, lum_size2, nodes_density, max_nodes, true, lum_nodes1, lum_nodes2);
             out << lumgrp_distance << ' ' << lumgrp_displacement << ' ' << lumgrp_height << ' '
                 << lumgrp_width << ' ' << lumgrp_depth << ' ' << lum_count1 << ' ' << lum_count2
                 << ' ' << lum_multiplier << ' ' << lum_size1 << ' ' << lum_size2 << ' '
@@ -364,7 +361,8 @@ void KV_MODEL_RECORD::WriteModelFile() {
         out << mfirst << ' ' << mlast << ' ' << mstep << ' ' << iday << ' ' << tfirst << ' '
             << tlast << ' ' << deltat << '\n';
         if (SkyHasAtmosphere(icld)) {
-            for (int m = mfirst; m <= mlast; m += mstep) out << w[m - 1] << ' ' << bw[m - 1] << '\n';
+            for (int m = mfirst; m <= mlast; m += mstep)
+                out << w[m - 1] << ' ' << bw[m - 1] << '\n';
         }
         break;
     case 3:

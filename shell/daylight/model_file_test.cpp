@@ -370,23 +370,29 @@ TEST_F(ModelFileTest, ReadStatusCodes) {
         {"other case", "[qxa_version_2.0]" + std::string(kDefaultSimple).substr(17), 3},
         {"empty file", "", 3},
         {"cut short", std::string(kDefaultSimple).substr(0, 120), 3},
-        {"six windows", std::string(kDefaultSimple).replace(
-                            std::string(kDefaultSimple).find("1 1 0\n"), 5, "6 1 0"),
+        {"six windows",
+         std::string(kDefaultSimple)
+             .replace(std::string(kDefaultSimple).find("1 1 0\n"), 5, "6 1 0"),
          10},
-        {"month step 0", std::string(kDefaultSimple).replace(
-                             std::string(kDefaultSimple).find("6 6 1 15"), 8, "6 6 0 15"),
+        {"month step 0",
+         std::string(kDefaultSimple)
+             .replace(std::string(kDefaultSimple).find("6 6 1 15"), 8, "6 6 0 15"),
          3},
-        {"month 13", std::string(kDefaultSimple).replace(
-                         std::string(kDefaultSimple).find("6 6 1 15"), 8, "6 13 1 15"),
+        {"month 13",
+         std::string(kDefaultSimple)
+             .replace(std::string(kDefaultSimple).find("6 6 1 15"), 8, "6 13 1 15"),
          3},
-        {"month 0", std::string(kDefaultSimple).replace(
-                        std::string(kDefaultSimple).find("6 6 1 15"), 8, "0 6 1 15"),
+        {"month 0",
+         std::string(kDefaultSimple)
+             .replace(std::string(kDefaultSimple).find("6 6 1 15"), 8, "0 6 1 15"),
          3},
-        {"hour step -1", std::string(kDefaultSimple).replace(
-                             std::string(kDefaultSimple).find("12 12 1\n"), 7, "12 12 -1"),
+        {"hour step -1",
+         std::string(kDefaultSimple)
+             .replace(std::string(kDefaultSimple).find("12 12 1\n"), 7, "12 12 -1"),
          3},
-        {"comprehensive", std::string(kDefaultSimple).replace(
-                              std::string(kDefaultSimple).find("\n1 0 2 3") + 1, 1, "2"),
+        {"comprehensive",
+         std::string(kDefaultSimple)
+             .replace(std::string(kDefaultSimple).find("\n1 0 2 3") + 1, 1, "2"),
          2},
     };
     for (const Case& c : cases) {

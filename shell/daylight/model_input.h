@@ -27,8 +27,8 @@ public:
 
 private:
     std::vector<std::string> lines_;
-    size_t line_ = 0;   // next line to read
-    size_t col_ = 0;    // position in lines_[line_] when partly read
+    size_t line_ = 0;  // next line to read
+    size_t col_ = 0;   // position in lines_[line_] when partly read
 };
 
 // First blank-separated word of a text ("" when there is none).

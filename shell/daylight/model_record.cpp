@@ -205,16 +205,15 @@ bool KV_MODEL_RECORD::operator==(const KV_MODEL_RECORD& o) const {
            n_enclosures == o.n_enclosures && n_elements == o.n_elements &&
            n_windows_walls == o.n_windows_walls && n_windows == o.n_windows &&
            n_walls == o.n_walls && n_work_planes == o.n_work_planes &&
-           enclosure_members == o.enclosure_members && weather == o.weather &&
-           numit == o.numit && iwrite == o.iwrite && pelnor == o.pelnor &&
-           max_nodes == o.max_nodes && nodes_density == o.nodes_density && width == o.width &&
-           mfact == o.mfact && alat == o.alat && along == o.along && alt == o.alt &&
-           rhogr == o.rhogr && tzn == o.tzn && icld == o.icld && mfirst == o.mfirst &&
-           mlast == o.mlast && mstep == o.mstep && iday == o.iday && tfirst == o.tfirst &&
-           tlast == o.tlast && deltat == o.deltat && w1 == o.w1 && bw1 == o.bw1 && w == o.w &&
-           bw == o.bw && betas == o.betas && psis == o.psis && vandix1 == o.vandix1 &&
-           etal1 == o.etal1 && skyc1 == o.skyc1 && etal2 == o.etal2 &&
-           file_version == o.file_version && room_width == o.room_width &&
+           enclosure_members == o.enclosure_members && weather == o.weather && numit == o.numit &&
+           iwrite == o.iwrite && pelnor == o.pelnor && max_nodes == o.max_nodes &&
+           nodes_density == o.nodes_density && width == o.width && mfact == o.mfact &&
+           alat == o.alat && along == o.along && alt == o.alt && rhogr == o.rhogr && tzn == o.tzn &&
+           icld == o.icld && mfirst == o.mfirst && mlast == o.mlast && mstep == o.mstep &&
+           iday == o.iday && tfirst == o.tfirst && tlast == o.tlast && deltat == o.deltat &&
+           w1 == o.w1 && bw1 == o.bw1 && w == o.w && bw == o.bw && betas == o.betas &&
+           psis == o.psis && vandix1 == o.vandix1 && etal1 == o.etal1 && skyc1 == o.skyc1 &&
+           etal2 == o.etal2 && file_version == o.file_version && room_width == o.room_width &&
            room_depth == o.room_depth && room_height == o.room_height &&
            room_elevation == o.room_elevation && orientation == o.orientation &&
            work_height == o.work_height && lumgrp_distance == o.lumgrp_distance &&
@@ -224,14 +223,13 @@ bool KV_MODEL_RECORD::operator==(const KV_MODEL_RECORD& o) const {
            lum_multiplier == o.lum_multiplier && obstruction_values == o.obstruction_values &&
            building == o.building && win_width == o.win_width && win_height == o.win_height &&
            win_offset == o.win_offset && win_parapet == o.win_parapet &&
-           lum_count1 == o.lum_count1 && lum_count2 == o.lum_count2 &&
-           lum_spare == o.lum_spare && lum_nodes1 == o.lum_nodes1 &&
-           lum_nodes2 == o.lum_nodes2 && obstruction_mode == o.obstruction_mode &&
-           window_wall == o.window_wall && win_nodes_x == o.win_nodes_x &&
-           win_nodes_y == o.win_nodes_y && windows == o.windows && surfaces == o.surfaces &&
-           title == o.title && in_path == o.in_path && mod_path == o.mod_path &&
-           tex_path == o.tex_path && def_path == o.def_path && out_path == o.out_path &&
-           plt_path == o.plt_path && rad_path == o.rad_path && lum_name == o.lum_name &&
-           lumdata_path == o.lumdata_path && lum_files == o.lum_files &&
+           lum_count1 == o.lum_count1 && lum_count2 == o.lum_count2 && lum_spare == o.lum_spare &&
+           lum_nodes1 == o.lum_nodes1 && lum_nodes2 == o.lum_nodes2 &&
+           obstruction_mode == o.obstruction_mode && window_wall == o.window_wall &&
+           win_nodes_x == o.win_nodes_x && win_nodes_y == o.win_nodes_y && windows == o.windows &&
+           surfaces == o.surfaces && title == o.title && in_path == o.in_path &&
+           mod_path == o.mod_path && tex_path == o.tex_path && def_path == o.def_path &&
+           out_path == o.out_path && plt_path == o.plt_path && rad_path == o.rad_path &&
+           lum_name == o.lum_name && lumdata_path == o.lumdata_path && lum_files == o.lum_files &&
            site_name == o.site_name && status == o.status;
 }

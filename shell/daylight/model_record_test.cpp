@@ -7,7 +7,6 @@
 
 namespace {
 
-
 class ModelRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {

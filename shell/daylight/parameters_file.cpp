@@ -25,8 +25,8 @@ int WriteParametersFile(const KV_MODEL_RECORD* model, const std::string& path) {
     t += StringPrintf("SOLAR_DATA %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f\n", m.betas, m.psis,
                       m.vandix1, m.etal1, m.skyc1, m.etal2);
     const KV_WINDOW_RECORD& win = m.windows[0];
-    t += StringPrintf("OVERHANG_DEFDATA %i %i %6.2f %6.2f %6.2f %6.2f\n", win.ioh, win.koh,
-                      win.ohw, win.ring, win.ohref, win.ohtau);
+    t += StringPrintf("OVERHANG_DEFDATA %i %i %6.2f %6.2f %6.2f %6.2f\n", win.ioh, win.koh, win.ohw,
+                      win.ring, win.ohref, win.ohtau);
     t += StringPrintf("SUNSHINE_PROBABILITY %s\n", link.sunshine_file.c_str());
     t += StringPrintf("LIGHTING_SYSTEM %i %6.2f %6.2f %6.2f %6.2f\n", link.lampcontrol,
                       link.taskillum, link.totalpower, link.lumeff, link.baseload);
