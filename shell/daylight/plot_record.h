@@ -103,7 +103,8 @@ private:
     bool ReadStepRecords();
     bool Line(std::string& line);
     bool Label(const char* label);
-    bool KeywordValues(const char* keyword, int width, size_t count, std::vector<double>& out);
+    bool KeywordValues(const char* keyword, int width, size_t count, bool integers,
+                       std::vector<double>& out);
     bool Block(size_t count, int width, size_t per_line, bool integers, std::vector<double>& out);
 
     mv::LineReader file_;
