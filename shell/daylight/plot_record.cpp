@@ -69,6 +69,11 @@ KV_PLOT_RECORD::KV_PLOT_RECORD(const std::string& file) : path(file) {
     if (!ReadHeader()) status = kPlotBadData;
 }
 
+KV_PLOT_RECORD::KV_PLOT_RECORD(const std::string& file, std::string text)
+    : path(file), file_(std::move(text)) {
+    if (!ReadHeader()) status = kPlotBadData;
+}
+
 bool KV_PLOT_RECORD::Line(std::string& line) { return file_.Next(line); }
 
 bool KV_PLOT_RECORD::Label(const char* label) {

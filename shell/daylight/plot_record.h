@@ -47,6 +47,8 @@ class KV_PLOT_RECORD {
 public:
     // Opens the plot file and reads its header; result in `status`.
     explicit KV_PLOT_RECORD(const std::string& file);
+    // The same from the text of a plot file held in memory, named `file`.
+    KV_PLOT_RECORD(const std::string& file, std::string text);
 
     // Reads the next step. 1 when it is the one asked for (weather type 2:
     // the month and hour agree; the day is not compared; other weather

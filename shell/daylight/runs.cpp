@@ -111,6 +111,7 @@ KV_RUN_RESULT RunCalculation(KV_DOCUMENT& doc, int mode, const INPUT_PLOT_OPTION
     if (!input_plot || run_transform) {
         KV_SPAWN_REQUEST calc;
         calc.program = kCalculationProgram;
+        calc.keep_output = true;  // a stop's code is its last line
         if (input_plot) {
             calc.flags = RUN_TEXT_SCREEN | RUN_NO_RESTORE;
             calc.args = {"-c", doc.file_path};

@@ -67,6 +67,7 @@ TEST_F(RunsTest, CalculationArgumentsAndTheSaveQuestion) {
     EXPECT_EQ(host_.runs[0].request.program, "kelvoqxa");
     EXPECT_EQ(host_.runs[0].request.args, std::vector<std::string>{dir_ + "/room.in"});
     EXPECT_EQ(host_.runs[0].request.flags, RUN_TEXT_SCREEN | RUN_PAUSE);
+    EXPECT_TRUE(host_.runs[0].request.keep_output);
     EXPECT_EQ(host_.asked, 0);
 
     // A changed model: Cancel stops, No runs on the file as it is, Yes saves first.
@@ -414,7 +415,8 @@ TEST_F(ScreenHostTest, RealCalculationWritesThePlotFile) {
     EXPECT_EQ(RunCalculation(doc_, 0, input_, header_, screen_), KV_RUN_FAILED);
     ASSERT_EQ(screen_.shown.size(), 1u);
     EXPECT_EQ(screen_.shown[0].rfind("kelvoqxa returns errorcode 255", 0), 0u) << screen_.shown[0];
-    EXPECT_NE(screen_.shown[0].find("Illegal Transmittance for Window  1"), std::string::npos)
+    EXPECT_NE(screen_.shown[0].find("\nStop code 50:\nIllegal Transmittance for Window  1"),
+              std::string::npos)
         << screen_.shown[0];
 }
 

@@ -30,6 +30,7 @@ KV_SPAWN_RESULT KV_SCREEN_HOST::Spawn(const KV_SPAWN_REQUEST& request) {
     const std::string path = FindProgram(request.program);
     mv::RunOptions options;
     options.stdout_path = request.stdout_path;
+    if (request.keep_output) options.output_tail = &result.output;
     result.status = static_cast<int16_t>(SpawnRunner().Run(request.flags, [&] {
         if (path.empty()) return -1;
         return mv::RunProgram(path, request.program, request.args, options);

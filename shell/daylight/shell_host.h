@@ -12,7 +12,8 @@ struct KV_SPAWN_REQUEST {
     std::string program;
     uint16_t flags = 0;  // RUN_TEXT_SCREEN ... (shell/core/runners.h)
     std::vector<std::string> args;
-    std::string stdout_path;  // "" leaves the output on the terminal
+    std::string stdout_path;   // "" leaves the output on the terminal
+    bool keep_output = false;  // the end of the terminal output comes back in the result
 };
 
 struct KV_SPAWN_RESULT {
