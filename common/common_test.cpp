@@ -99,6 +99,24 @@ TEST(Process, ArgumentsAndRedirection) {
     EXPECT_EQ(bytes, "a b|$HOME;rm|");
 }
 
+// The child's output reaches ours and its end is kept: through a pipe here,
+// through a terminal of its own when ours is one.
+TEST(Process, OutputTailKeptWhileRelayed) {
+    std::string sh = mv::FindProgram("sh", "");
+    ASSERT_FALSE(sh.empty());
+    const bool terminal = isatty(STDOUT_FILENO);
+    std::string tail;
+    mv::RunOptions o;
+    o.output_tail = &tail;
+    o.output_tail_size = 8;
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "echo first line; echo 50; exit 255"}, o), 255);
+    EXPECT_EQ(tail, terminal ? "ne\r\n50\r\n" : "line\n50\n");
+    o.output_tail_size = 4096;
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "[ -t 1 ] && echo terminal || echo pipe"}, o), 0);
+    EXPECT_EQ(tail, terminal ? "terminal\r\n" : "pipe\n");
+    EXPECT_EQ(mv::RunProgram("/nonexistent/program", "x", {}, o), -1);
+}
+
 TEST(Process, SplitWordsLikeAShellWithoutExpansion) {
     EXPECT_EQ(mv::SplitWords("  -ab  -c 'x y' \"q\\\"r\" $HOME"),
               (std::vector<std::string>{"-ab", "-c", "x y", "q\"r", "$HOME"}));

@@ -14,6 +14,13 @@ struct RunOptions {
     bool append_stdout = false;
     std::string stdin_path;  // "" keeps the parent's standard input
     std::string cwd;         // "" keeps the current directory
+    // When set (and stdout_path is ""), the child's output still reaches the
+    // parent's standard output, and its last `output_tail_size` bytes are
+    // kept here. On a terminal the child gets a terminal of its own (with
+    // standard error and input) that the parent relays; else its standard
+    // output goes through a pipe.
+    std::string* output_tail = nullptr;
+    size_t output_tail_size = 4096;
 };
 
 // Starts `program` (a path) with argv[0] = arg0 and the given arguments and

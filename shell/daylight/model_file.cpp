@@ -107,7 +107,6 @@ void KV_MODEL_RECORD::ReadModelFile(const std::string& path) {
             *n = mv::ToSlashes(word);
         }
         in.SkipRestOfLine();
-        if ((status = CreateScratchFile()) != kStatusOk) return;
     }
 
     // File-name lines, present under the same conditions as the calculation reads them.

@@ -390,10 +390,10 @@ TEST_F(ModelFileTest, ReadStatusCodes) {
          std::string(kDefaultSimple)
              .replace(std::string(kDefaultSimple).find("12 12 1\n"), 7, "12 12 -1"),
          3},
-        {"comprehensive",
+        {"comprehensive kind with a simple body",
          std::string(kDefaultSimple)
              .replace(std::string(kDefaultSimple).find("\n1 0 2 3") + 1, 1, "2"),
-         2},
+         3},
     };
     for (const Case& c : cases) {
         std::string path = dir_ + "/case.in";
