@@ -31,10 +31,10 @@ void OpenErrorFile() {
 
 void DeleteErrorFile() { std::remove(kErrorFileName); }
 
-[[noreturn]] void WriteAndStop(const std::string& line) {
+[[noreturn]] void WriteAndStop(const std::string& line, const std::string& code = "50") {
     // One message; the file stays on disk.
     WriteFileAtomic(kErrorFileName, "\r\n  " + line + "\r\n");
-    Stop("50");
+    Stop(code);
 }
 
 bool OutsideUnit(float v) { return !(v >= 0.0f && v <= 1.0f); }
@@ -710,6 +710,8 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
 }  // namespace
 
 void FailValidation(const std::string& text) { WriteAndStop(text); }
+
+void StopWithMessage(const std::string& code, const std::string& text) { WriteAndStop(text, code); }
 
 void FailValidation(const std::string& text, int n) { WriteAndStop(text + FormatInteger(n, 2)); }
 

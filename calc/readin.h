@@ -34,4 +34,8 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number);
 [[noreturn]] void FailValidation(const std::string& text, int n1, const std::string& middle,
                                  int n2);
 
+// A stop with `code` whose message goes to the error file as a validation
+// message does (the photometric reader's stops).
+[[noreturn]] void StopWithMessage(const std::string& code, const std::string& text);
+
 }  // namespace mv::kelvo

@@ -153,19 +153,30 @@ TEST(ElectricAccuracy, BlackRoomReflectsNoElectricLight) {
 }
 
 // The electric room with its photometric file replaced.
-int RunWithPhotometricFile(const std::string& tag, const std::string* ies, std::string& out) {
+// `out` receives the plot file, `error` (when given) the error file.
+int RunWithPhotometricFile(const std::string& tag, const std::string* ies, std::string& out,
+                           std::string* error = nullptr) {
     ModelRunDir run("ies-" + tag, {Room("electric.in")});
     if (ies) run.Write("downlight.ies", *ies);
     const int status = run.Run("electric.in");
     out = run.Read("electric.plt");
+    if (error) *error = run.Read("KVRUNQ12.ERR");
     return status;
 }
 
 TEST(ElectricAccuracy, BadPhotometricFilesEndTheRun) {
     std::string plot;
     EXPECT_EQ(RunWithPhotometricFile("missing", nullptr, plot), 2);
-    const std::string too_many = "t\nTILT=NONE\n1 1 1 60 1 1 2 0 0 0\n1 1 30\n";
-    EXPECT_EQ(RunWithPhotometricFile("angles", &too_many, plot), 255);
+    // Refusals of the photometric file leave their message in the error file.
+    std::string error;
+    const std::string too_many = "t\nTILT=NONE\n1 1 1 32767 32767 1 2 0 0 0\n1 1 30\n";
+    EXPECT_EQ(RunWithPhotometricFile("angles", &too_many, plot, &error), 255);
+    EXPECT_EQ(error, "\r\n  Too many angles in photometric file downlight.ies\r\n");
+    const std::string type_b = "t\nTILT=NONE\n1 1 1 2 1 2 2 0 0 0\n1 1 30\n0 90\n0\n10 5\n";
+    EXPECT_EQ(RunWithPhotometricFile("type-b", &type_b, plot, &error), 255);
+    EXPECT_EQ(error,
+              "\r\n  Photometric type B (only type C is read) in photometric file "
+              "downlight.ies\r\n");
     const std::string short_file = "t\nTILT=NONE\n1 1 1 3 1 1 2 0 0 0\n1 1 30\n0 45 90\n0\n1000\n";
     EXPECT_EQ(RunWithPhotometricFile("short", &short_file, plot), 255);
     // Upper-case name on disk: found without case.
