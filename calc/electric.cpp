@@ -93,6 +93,7 @@ void LUMINPUT(ModelState& m, ListReader& in) {
         m.LUM_PSI(g, 2) = lpy;
         m.LUM_NX(g) = mx;
         m.LUM_NY(g) = my;
+        CheckLuminaireGroup(m, g);
 
         if (m.REPORT_FLAG > 0) m.REPORT.Write(LuminaireGroupEcho(GroupEchoOf(m, g, 1.0f), false));
 

@@ -38,4 +38,8 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number);
 // message does (the photometric reader's stops).
 [[noreturn]] void StopWithMessage(const std::string& code, const std::string& text);
 
+// The checks of luminaire group g as read (both model types): sizes and
+// positions within the model's limits, at most 1000 luminaires.
+void CheckLuminaireGroup(const ModelState& m, int g);
+
 }  // namespace mv::kelvo

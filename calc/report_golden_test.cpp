@@ -206,12 +206,39 @@ TEST(ElectricInput, LuminaireGroupsAreValidated) {
          "\r\n1 2 2.5 2.8 2 2 0 2 1\r\n", "\r\n  Illegal Grid for Luminaire Group  1\r\n"},
         {"eleven groups", "\r\n2 0 0 5 1 1 1 0\r\n", "\r\n2 0 0 5 1 1 11 0\r\n",
          "\r\n  Number of Luminaire Groups Exceeds Maximum\r\n"},
+        {"32767 x 32767 luminaires", "\r\n1 2 2.5 2.8 2 2 2 2 1\r\n",
+         "\r\n1 2 2.5 2.8 2 2 32767 32767 1\r\n",
+         "\r\n  Number of Luminaires Exceeds Maximum for Group  1\r\n"},
+        {"group 1e20 away", "\r\n1 2 2.5 2.8 2 2 2 2 1\r\n", "\r\n1 2 1e20 2.8 2 2 2 2 1\r\n",
+         "\r\n  Illegal Size of Luminaire Group  1\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ModelRunDir run("lum-input", {Room("downlight.ies")});
         const std::string model = Mutated(c.from, c.to);
         ASSERT_NE(model.find(c.to), std::string::npos);
+        run.Write("model.in", model);
+        EXPECT_EQ(run.Run("model.in"), 255);
+        EXPECT_EQ(run.Read("KVRUNQ12.ERR"), c.message);
+    }
+    // The rectangular room's group has the same limits.
+    std::string rect;
+    ASSERT_TRUE(ReadFileBytes(Room("electric.in"), rect));
+    const std::string group = "\r\n2.5 0 0.3 2.5 2.5 2 2 1 0 0 1 1\r\n";
+    const Case rect_cases[] = {
+        {"more than 400 point sources", group, "\r\n2.5 0 0.3 2.5 2.5 2 2 1 1 1 21 20\r\n",
+         "\r\n  Number of Point Sources Exceeds Maximum for Group  1\r\n"},
+        {"32767 x 32767 luminaires", group, "\r\n2.5 0 0.3 2.5 2.5 32767 32767 1 0 0 1 1\r\n",
+         "\r\n  Number of Luminaires Exceeds Maximum for Group  1\r\n"},
+        {"group 5 km long", group, "\r\n2.5 0 0.3 5000 2.5 2 2 1 0 0 1 1\r\n",
+         "\r\n  Illegal Size of Luminaire Group  1\r\n"},
+    };
+    for (const Case& c : rect_cases) {
+        SCOPED_TRACE(std::string("rectangular room: ") + c.what);
+        ModelRunDir run("lum-input-rect", {Room("downlight.ies")});
+        std::string model = rect;
+        ASSERT_NE(model.find(c.from), std::string::npos);
+        model.replace(model.find(c.from), c.from.size(), c.to);
         run.Write("model.in", model);
         EXPECT_EQ(run.Run("model.in"), 255);
         EXPECT_EQ(run.Read("KVRUNQ12.ERR"), c.message);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <sstream>
 
 #include "calc/calc_main.h"
 #include "calc/geometry.h"
@@ -58,13 +60,19 @@ TEST(TimeLoop, StepsOfEveryMonthReachThePlotFile) {
     EXPECT_EQ(CountOf(plot, "hour=   16  15  10"), 1);
 }
 
-TEST(TimeLoop, AnEmptyMonthLoopCalculatesNothing) {
-    ScratchDir dir;
-    ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", "5 3 1 15 8 17 1"));
-    ::testing::internal::CaptureStdout();
-    ASSERT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 0);
-    ::testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(FileExists("loop.plt"));
+TEST(TimeLoop, AnEmptyTimeLoopIsRefused) {
+    // No month (5 to 3), no hour (17 to 8, and 12 to 11.5): refused before
+    // anything is calculated, instead of a run that ends without results.
+    for (const char* loop : {"5 3 1 15 8 17 1", "6 6 1 15 17 8 1", "6 6 1 15 12 11.5 1"}) {
+        SCOPED_TRACE(loop);
+        ScratchDir dir;
+        ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", loop));
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 255);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "50\r\n");
+        EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  Empty Time Loop\r\n");
+        EXPECT_FALSE(FileExists("loop.plt"));
+    }
 }
 
 TEST(TimeLoop, NightStepsClearTheDaylightButKeepTheElectricLight) {
