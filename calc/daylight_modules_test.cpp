@@ -304,6 +304,33 @@ TEST(Availability, SunlitGridOfTwoLargeOutsideEnclosures) {
     EXPECT_GT(m.OUT_LUM(3, 60), 0.0f);
 }
 
+TEST(Direct, DiffusingAndCurtainWindowsScatterTheWholeSkyHalf) {
+    // A vertical window under a uniform sky over a black ground: half of its
+    // outward hemisphere is sky, so a diffusing pane of transmittance 0.6
+    // sends out 0.6 x Lz / 2, and a sheer curtain with a clear fraction of
+    // 0.4 the remaining 0.6 of that. No direction of the rule may lie on
+    // the horizon, which is read as ground.
+    struct Case {
+        const char* glazing;
+        float share;
+    } cases[] = {{"3 1 0.6 0 0", 1.0f}, {"2 1 0.6 0 0\r\n0.4", 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glazing);
+        ScratchDir dir;
+        ModelState m;
+        LoadModel(m, Lines({"[QXA_VERSION_2.0]", "diffusing", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
+                            "0 0", "1 1 0", "2 1.5 0 1.6 4 4 0.05", c.glazing, "4 4 0.5", "4 4 0.5",
+                            "4 4 0.5", "4 4 0.5", "4 4 0.5", "4 4 0.5", "4 4 0.8", "-1",
+                            "2.7 5 0 0.5", "0 0 10 110 3 0"}));
+        AVAIL(m);
+        DIRECTCOMP(m);
+        ASSERT_GT(m.ZENITH_LUM, 0.0f);
+        const float want = c.share * 0.6f * m.ZENITH_LUM / 2.0f;
+        for (int n = 1; n <= m.N_NODES(1); ++n)
+            EXPECT_NEAR(m.DAY_NODE(1, n) / want, 1.0f, 0.01f) << "node " << n;
+    }
+}
+
 TEST(DaylightGeometry, SunGridCellStaysInsideTheGrid) {
     const SurfGeom g = SurfGeom::Rectangle({0, 0, 0}, 2, 1, {1, 0, 0}, {0, 1, 0});
     struct Case {

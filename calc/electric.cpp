@@ -47,7 +47,7 @@ void IESREAD(ModelState& m, ListReader& in, int g, int /*k*/) {
     if (!ReadPhotometricFile(name, m.GROUP_FACTOR(g), t, err)) {
         if (err.code.empty()) RunTimeFailure(err.message);
         std::fprintf(stderr, "kelvoqxa: %s\n", err.message.c_str());
-        Stop(err.code);
+        StopWithMessage(err.code, err.message);
     }
 }
 
@@ -93,6 +93,7 @@ void LUMINPUT(ModelState& m, ListReader& in) {
         m.LUM_PSI(g, 2) = lpy;
         m.LUM_NX(g) = mx;
         m.LUM_NY(g) = my;
+        CheckLuminaireGroup(m, g);
 
         if (m.REPORT_FLAG > 0) m.REPORT.Write(LuminaireGroupEcho(GroupEchoOf(m, g, 1.0f), false));
 
@@ -146,10 +147,10 @@ float NodeIlluminance(const ModelState& m, const std::vector<GroupSources>& grou
             const float cos_gamma = c / d;
             const float cos_theta = std::clamp(a / d, -0.9999f, 0.9999f);
             const float theta = std::acos(cos_theta) / m.DEGRAD;
-            const float h2 = d2 - a * a;
-            const float h = h2 < 0.0f ? 1e-10f : std::sqrt(h2) + 1e-10f;
-            const float cos_phi = std::clamp(b / h, -0.9999f, 0.9999f);
-            const float phi = std::acos(cos_phi) / m.DEGRAD;
+            // Horizontal angle over the full turn, counterclockwise from u'
+            // seen against w' (from above a downlight): towards -v'.
+            float phi = std::atan2(-Dot(v, lum.v), b) / m.DEGRAD;
+            if (phi < 0.0f) phi += 360.0f;
             e += INTENSITY(m, g, theta, phi) * cos_gamma / d2 * src.share;
         }
     }

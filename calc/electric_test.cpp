@@ -161,6 +161,31 @@ TEST(Electric, AxisAndHorizontalDirections) {
     EXPECT_NEAR(m.ELEC_NODE(2, 1), 200.0f / 4.0f, 0.01f);
 }
 
+TEST(Electric, AsymmetricLuminaireUsesItsWholeTurn) {
+    // C-planes counterclockwise from u' seen from above the downlight (u' =
+    // y, v' = x, w' down): C0 towards +y, C90 towards -x, C180 towards -y,
+    // C270 towards +x, each with its own intensity at every vertical angle.
+    PointSourceRoom room;
+    ModelState& m = *room.m;
+    PhotometricTable& t = m.IES(1);
+    t.vang = {0, 90};
+    t.hang = {0, 90, 180, 270, 360};
+    t.candela = {{100, 200, 300, 400, 100}, {100, 200, 300, 400, 100}};
+    t.n_vang = 2;
+    t.n_hang = 5;
+    struct Case {
+        Vec3 node;
+        float intensity;
+    } cases[] = {{{2, 4, 0}, 100}, {{1, 3, 0}, 200}, {{2, 2, 0}, 300}, {{3, 3, 0}, 400}};
+    m.N_NODES(1) = 4;
+    for (int n = 1; n <= 4; ++n) m.NODE_XYZ(1, n) = cases[n - 1].node;
+    ELECTRIC(m);
+    const float d2 = 1.0f + 2.5f * 2.5f;
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NEAR(m.ELEC_NODE(1, n), cases[n - 1].intensity * 2.5f / std::sqrt(d2) / d2, 1e-3f)
+            << "node " << n;
+}
+
 TEST(Electric, IndoorSurfacesHoldReflectedShareOfDirectLight) {
     // The floor as an indoor surface of reflectance 0.3 holds 0.3 of its
     // direct illuminance (the exitance the inter-reflection spreads); a

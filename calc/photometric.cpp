@@ -1,5 +1,6 @@
 #include "calc/photometric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,8 +33,8 @@ Status ReadReals(ListReader& r, size_t n, std::vector<float>& out) {
 
 // The numbers line: lamps, lumens, multiplier, vertical and horizontal angle
 // counts, photometric type, units, width, length, height.
-Status ReadNumbersLine(ListReader& r, int16_t& n_vang, int16_t& n_hang) {
-    int16_t lamps, type, units;
+Status ReadNumbersLine(ListReader& r, int16_t& n_vang, int16_t& n_hang, int16_t& type) {
+    int16_t lamps, units;
     float lumens, mult, w, l, h;
     return r.Read(lamps, lumens, mult, n_vang, n_hang, type, units, w, l, h);
 }
@@ -68,11 +69,12 @@ bool IsTiltInclude(const std::string& line) {
 bool ParsePhotometricText(const std::string& text, const std::string& name, float factor,
                           PhotometricTable& table, PhotometricError& err) {
     const std::vector<std::string> lines = SplitLines(text);
+    table.file = name;
     ListReader r;
     r.SetText(name, text);
-    int16_t nv = 0, nh = 0;
+    int16_t nv = 0, nh = 0, type = 1;
     // Probe: a file whose first line is the numbers line has no title.
-    if (ReadNumbersLine(r, nv, nh) != Status::kOk) {
+    if (ReadNumbersLine(r, nv, nh, type) != Status::kOk) {
         r.Rewind();
         std::string title;
         if (r.ReadText(title, 80) != Status::kOk)
@@ -89,18 +91,22 @@ bool ParsePhotometricText(const std::string& text, const std::string& name, floa
                 if (!SkipTiltBlock(r, name, err)) return false;
                 continue;
             }
-            Status st = ReadNumbersLine(r, nv, nh);
+            Status st = ReadNumbersLine(r, nv, nh, type);
             if (st == Status::kOk) break;
             if (st == Status::kEnd) return Fail(err, "99", "No photometric data in file " + name);
         }
     }
 
+    // Types A (3) and B (2) measure their angles about other axes than the
+    // vertical one of type C, which is all the calculation reads.
+    if (type == 2 || type == 3)
+        return Fail(err, "50",
+                    std::string("Photometric type ") + (type == 2 ? "B" : "A") +
+                        " (only type C is read) in photometric file " + name);
     if (nv < 1) return Fail(err, "50", "No vertical angles in photometric file " + name);
-    if (nv > kMaxVerticalAngles)
-        return Fail(err, "50", "Too many vertical angles in photometric file " + name);
     if (nh < 1) return Fail(err, "50", "No horizontal angles in photometric file " + name);
-    if (nh > kMaxHorizontalAngles)
-        return Fail(err, "50", "Too many horizontal angles in photometric file " + name);
+    if (static_cast<long>(nv) * nh > kMaxCandelaValues)
+        return Fail(err, "50", "Too many angles in photometric file " + name);
     const int n_v = nv, n_h = nh;
 
     auto early_end = [&](Status st) {
@@ -157,8 +163,12 @@ void HorizontalTurn(const PhotometricTable& table, float& largest, int& copies) 
     largest = 0.0f;
     for (int j = 0; j < table.n_hang && j < static_cast<int>(table.hang.size()); ++j)
         if (table.hang[j] > largest) largest = table.hang[j];
-    copies = largest > 0.0f ? static_cast<int>(360.0f / largest) : 0;
-    if (largest > 0.0f && copies < 1) copies = 1;
+    copies = 0;
+    if (!(largest > 0.0f)) return;
+    const double q = 360.0 / static_cast<double>(largest);
+    copies = q < static_cast<double>(kMaxCandelaValues) ? static_cast<int>(q)
+                                                        : static_cast<int>(kMaxCandelaValues);
+    if (copies < 1) copies = 1;
 }
 
 bool ExpandHorizontalAngles(PhotometricTable& t, PhotometricError& err) {
@@ -168,8 +178,9 @@ bool ExpandHorizontalAngles(PhotometricTable& t, PhotometricError& err) {
     HorizontalTurn(t, h, m);
     if (m < 1)
         return Fail(err, "50", "Largest horizontal angle is 0 in photometric file " + t.file);
-    if (m * n > kMaxHorizontalAngles)
-        return Fail(err, "50", "Too many horizontal angles in photometric file " + t.file);
+    const long columns = n + static_cast<long>(m - 1) * (n - 1);
+    if (columns * static_cast<long>(t.candela.size()) > kMaxCandelaValues)
+        return Fail(err, "50", "Too many angles in photometric file " + t.file);
     t.hang.resize(n);
     for (auto& row : t.candela) row.resize(n);
     for (int c = 1; c <= m - 1; ++c) {
@@ -205,13 +216,12 @@ float Intensity(const PhotometricTable& t, float theta, float phi) {
     if (phi > t.hang[nh - 1]) phi = t.hang[nh - 1];
     if (phi < t.hang[0]) phi = t.hang[0];
     // Upper index of the interval holding the angle (the first interval for
-    // the first angle, as the search from index 2 gives).
+    // the first angle, as the search from index 2 gives): the first of the
+    // angles 1 .. n - 2 that is not below x, else n - 1.
     auto upper = [](const std::vector<float>& a, float x) {
-        int n = static_cast<int>(a.size());
+        const int n = static_cast<int>(a.size());
         if (n == 1) return 0;
-        int i = 1;
-        while (i < n - 1 && a[i] < x) ++i;
-        return i;
+        return static_cast<int>(std::lower_bound(a.begin() + 1, a.end() - 1, x) - a.begin());
     };
     const int i = upper(t.vang, theta), j = upper(t.hang, phi);
     const int i0 = i > 0 ? i - 1 : 0, j0 = j > 0 ? j - 1 : 0;
@@ -233,37 +243,16 @@ std::string PhotometricReport(const PhotometricTable& t) {
     const int half = total / 2;
     std::string out = FormatLines("2/ 6X A80", {t.title});
     // One table of columns [from, to): the azimuth line, then a row per
-    // vertical angle. Lines longer than 20 values go on with the value group.
-    auto chunks = [](const std::vector<FieldValue>& v, const std::string& head,
-                     const std::string& tail) {
-        std::string s;
-        if (v.size() <= 20) return FormatLines(head + " 20(F7.1 2X) " + tail, v);
-        for (size_t k = 0; k < v.size(); k += 20) {
-            std::vector<FieldValue> part(v.begin() + k, v.begin() + std::min(v.size(), k + 20));
-            std::string pat = std::string(k == 0 ? head : "") + " 20(F7.1 2X)";
-            if (k + 20 >= v.size()) pat += " " + tail;
-            s += FormatLines(pat, part);
-        }
-        return s;
-    };
+    // vertical angle; values beyond 20 go on with the repeated group.
     auto table = [&](int from, int to) {
         std::vector<FieldValue> az;
         for (int j = from; j < to; ++j) az.emplace_back(t.hang[j]);
-        out += chunks(az, "2/ 6X \"AZ\"", "2/");
+        out += FormatLinesFromLastGroup(R"~(2/ 6X "AZ" 20(F7.1 2X) 2/)~", az);
         out += FormatLines("/", {});
         for (size_t i = 0; i < t.vang.size(); ++i) {
-            std::vector<FieldValue> row;
+            std::vector<FieldValue> row{FieldValue(t.vang[i])};
             for (int j = from; j < to; ++j) row.emplace_back(t.candela[i][j]);
-            if (row.size() <= 20) {
-                row.insert(row.begin(), FieldValue(t.vang[i]));
-                out += FormatLines("2X F4.0 2X 20(F7.1 2X)", row);
-            } else {
-                std::vector<FieldValue> first{FieldValue(t.vang[i])};
-                first.insert(first.end(), row.begin(), row.begin() + 20);
-                out += FormatLines("2X F4.0 2X 20(F7.1 2X)", first);
-                std::vector<FieldValue> rest(row.begin() + 20, row.end());
-                out += chunks(rest, "", "");
-            }
+            out += FormatLinesFromLastGroup("2X F4.0 2X 20(F7.1 2X)", row);
         }
     };
     table(0, half);

@@ -8,6 +8,7 @@
 
 #include "calc/field_format.h"
 #include "calc/list_reader.h"
+#include "calc/luminaire_layout.h"
 #include "calc/modules.h"
 #include "calc/stop.h"
 #include "common/paths.h"
@@ -31,13 +32,39 @@ void OpenErrorFile() {
 
 void DeleteErrorFile() { std::remove(kErrorFileName); }
 
-[[noreturn]] void WriteAndStop(const std::string& line) {
+[[noreturn]] void WriteAndStop(const std::string& line, const std::string& code = "50") {
     // One message; the file stays on disk.
     WriteFileAtomic(kErrorFileName, "\r\n  " + line + "\r\n");
-    Stop("50");
+    Stop(code);
 }
 
 bool OutsideUnit(float v) { return !(v >= 0.0f && v <= 1.0f); }
+
+// Lengths and positions of the rectangular room stay below 1000 units, the
+// width of the report's fields for them; the general model's surfaces stay
+// within 9999 units of the origin, the width of the plot file's fields.
+constexpr float kMaxRoomLength = 1000.0f;
+constexpr float kMaxCoordinate = 9999.0f;
+
+bool Within(float v, float limit) { return std::fabs(v) < limit; }
+bool PositiveBelow(float v, float limit) { return v > 0.0f && v < limit; }
+
+// A surface line of the general model (angles in degrees) whose lengths or
+// corners lie outside the plot file's fields.
+bool SurfaceTooLarge(const SurfGeom& g, float deg) {
+    for (float v : {g.X1, g.X2, g.X3, g.Y})
+        if (!Within(v, kMaxCoordinate)) return true;
+    const Mat3 a = RotateAxes(g.BETAX * deg, g.PSIX * deg, g.BETAY * deg, g.PSIY * deg);
+    const Vec3 o = g.Origin();
+    for (const Vec3& p :
+         {o, o + g.X1 * a.u, o + g.X2 * a.u + g.Y * a.v, o + g.X3 * a.u + g.Y * a.v})
+        for (int k = 0; k < 3; ++k)
+            if (!Within(p[k], kMaxCoordinate)) return true;
+    return false;
+}
+
+// Luminaires of one group at most.
+constexpr int kMaxLuminaires = 1000;
 
 // Grid check of a room surface: more nodes than the tables hold, or a count
 // below 1 (an empty grid would leave the surface without nodes to divide by).
@@ -273,10 +300,12 @@ void ExpandRectRoom(ModelState& m) {
 void ReadRectRoom(ModelState& m, ListReader& in) {
     in.ReadOrFail(m.ROOM_W, m.ROOM_D, m.ROOM_H);
     // A room without extent has no node cells to divide by.
-    if (!(m.ROOM_W > 0.0f && m.ROOM_D > 0.0f && m.ROOM_H > 0.0f)) {
+    if (!(PositiveBelow(m.ROOM_W, kMaxRoomLength) && PositiveBelow(m.ROOM_D, kMaxRoomLength) &&
+          PositiveBelow(m.ROOM_H, kMaxRoomLength))) {
         FailValidation("Illegal Room Dimensions");
     }
     in.ReadOrFail(m.ROOM_ELEV, m.ORIENTATION);
+    if (!Within(m.ROOM_ELEV, kMaxRoomLength)) FailValidation("Illegal Room Elevation");
     m.SUN_TURN = 0.0f;
     ECHOINPUT(m, EchoBlock::kRectTitle);
 
@@ -286,7 +315,10 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     if (N < 1) wall = 1;
     if (N > kMaxWindows) FailValidation("Number of Windows Exceeds Maximum");
     if (N < 0) FailValidation("Illegal Number of Windows");
-    if (wall != 1 && wall != 2) FailValidation("Illegal Window Wall");
+    // The shell offers the walls 1 to 4; walls 3 and 4 hold the windows as
+    // the front wall does, the wall whose outward normal the orientation gives.
+    if (wall < 1 || wall > 4) FailValidation("Illegal Window Wall");
+    wall = wall == 2 ? 2 : 1;
     m.WINDOW_WALL = wall;
     m.N_WINDOWS = N;
     ECHOINPUT(m, EchoBlock::kRectWindowWall);
@@ -294,9 +326,12 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     for (int i = 1; i <= N; ++i) {
         in.ReadOrFail(m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i),
                       m.GRID_N1(i), m.GRID_N2(i), m.SURF_REFL(1, i));
-        if (!(m.WIN_WIDTH(i) > 0.0f && m.WIN_HEIGHT(i) > 0.0f)) {
+        if (!(PositiveBelow(m.WIN_WIDTH(i), kMaxRoomLength) &&
+              PositiveBelow(m.WIN_HEIGHT(i), kMaxRoomLength))) {
             FailValidation("Illegal Window Size for Window ", i);
         }
+        if (!(Within(m.WIN_OFFSET(i), kMaxRoomLength) && Within(m.WIN_CENTRE(i), kMaxRoomLength)))
+            FailValidation("Illegal Window Position for Window ", i);
         CheckGrid(m.GRID_N1(i), m.GRID_N2(i), i);
         if (OutsideUnit(m.SURF_REFL(1, i)))
             FailValidation("Illegal Reflectance for Indoor Surface ", i);
@@ -306,6 +341,8 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (OutsideUnit(m.WIN_TAU(i))) FailValidation("Illegal Transmittance for Window ", i);
         if (OutsideUnit(m.WIN_MAINT(i)))
             FailValidation("Illegal Maintenance Factor for Window ", i);
+        if (!Within(m.WIN_THICK(i), kMaxRoomLength))
+            FailValidation("Illegal Window Thickness for Window ", i);
         if (type == 1) ++m.N_CLEAR_WINDOWS;
         if (type == 2) ++m.N_CURTAIN_WINDOWS;
         if (type == 3) ++m.N_DIFFUSE_WINDOWS;
@@ -319,6 +356,8 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
                 FailValidation("Illegal Overhang Reflectance for Window ", i);
             if (OutsideUnit(m.OH_TAU(i)))
                 FailValidation("Illegal Overhang Transmittance for Window ", i);
+            if (!(Within(m.OH_WIDTH(i), kMaxRoomLength) && Within(m.OH_DIST(i), kMaxRoomLength)))
+                FailValidation("Illegal Overhang Size for Window ", i);
         }
         if (type == 2) in.ReadOrFail(m.WIN_CLEAR(i));
         if (type == 3) m.WIN_CLEAR(i) = 0.0f;
@@ -349,6 +388,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         m.SURF_REFL(1, s) = m.FACE_REFL(p);
     }
     in.ReadOrFail(m.FACE_N1(7), m.FACE_N2(7), m.WORK_ELEV);
+    if (!Within(m.WORK_ELEV, kMaxRoomLength)) FailValidation("Illegal Work Surface Elevation");
     if (m.LINK_RUN == 1) {
         m.FACE_N1(7) = 5;
         m.FACE_N2(7) = 5;
@@ -373,6 +413,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (m.LUM_NX(1) * m.LUM_NY(1) > kMaxNodes) {
             FailValidation("Number of Point Sources Exceeds Maximum for Group ", 1);
         }
+        CheckLuminaireGroup(m, 1);
         ECHOINPUT(m, EchoBlock::kRectLumGroup);
         IESREAD(m, in, 1, 1);
     }
@@ -390,6 +431,15 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (m.OBST_FLAG == 1 && OutsideUnit(m.OBS_REFL)) {
             FailValidation("Illegal Reflectance for Surface ", 3, "  in Enclosure ", 1);
         }
+        // Outside surfaces without area have no light to exchange.
+        if (!(PositiveBelow(m.BLD_HEIGHT, kMaxRoomLength) &&
+              PositiveBelow(m.BLD_WIDTH, kMaxRoomLength) && Within(m.BLD_OFFSET, kMaxRoomLength)))
+            FailValidation("Illegal Size of Subject Building");
+        if (m.OBST_FLAG == 1 &&
+            !(PositiveBelow(m.OBS_HEIGHT, kMaxRoomLength) &&
+              PositiveBelow(m.OBS_WIDTH, kMaxRoomLength) &&
+              PositiveBelow(m.OBS_DIST, kMaxRoomLength) && Within(m.OBS_OFFSET, kMaxRoomLength)))
+            FailValidation("Illegal Size of Obstruction");
         ECHOINPUT(m, EchoBlock::kRectBuilding);
     }
 
@@ -458,6 +508,8 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
         CheckGrid(m.GRID_N1(s), m.GRID_N2(s), s);
         if (OutsideUnit(m.SURF_REFL(1, s)))
             FailValidation("Illegal Reflectance for Indoor Surface ", s);
+        if (SurfaceTooLarge(m.SURF_GEOM(1, s), m.DEGRAD))
+            FailValidation("Illegal Size for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
 
         if (s > m.N_WINDOWS + m.N_PLAIN_WALLS) {
@@ -490,6 +542,8 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             if (OutsideUnit(m.WIN_TAU(s))) FailValidation("Illegal Transmittance for Window ", s);
             if (OutsideUnit(m.WIN_MAINT(s)))
                 FailValidation("Illegal Maintenance Factor for Window ", s);
+            if (!Within(m.WIN_THICK(s), kMaxCoordinate))
+                FailValidation("Illegal Window Thickness for Window ", s);
             if (m.OH_TYPE(s) != 0) {
                 in.ReadOrFail(m.OH_WIDTH(s), m.OH_DIST(s), m.OH_REFL(s), m.OH_KIND(s), m.OH_TAU(s));
                 if (m.OH_KIND(s) == 0) m.OH_TAU(s) = 0.0f;
@@ -499,6 +553,9 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                 if (OutsideUnit(m.OH_TAU(s))) {
                     FailValidation("Illegal Overhang Transmittance for Window ", s);
                 }
+                if (!(Within(m.OH_WIDTH(s), kMaxCoordinate) &&
+                      Within(m.OH_DIST(s), kMaxCoordinate)))
+                    FailValidation("Illegal Overhang Size for Window ", s);
             }
             m.WIN_ENCL(s) = (surr == 1 || surr == 2) ? surr + 1 : (surr == 9 ? 1 : 0);
             m.WIN_CLEAR(s) = s > m.N_DIRECT_WINDOWS ? 0.0f : 1.0f;
@@ -517,6 +574,8 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             CheckGrid(m.GRID_N1(s), m.GRID_N2(s), s);
         }
         m.SURF_REFL(1, s) = 1.0f;
+        if (SurfaceTooLarge(m.SURF_GEOM(1, s), m.DEGRAD))
+            FailValidation("Illegal Size for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
         ReadRoomObstructions(m, in, s);
         ECHOINPUT(m, EchoBlock::kGenWorkSurface, s);
@@ -538,6 +597,10 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                 if (OutsideUnit(m.SURF_REFL(e, t))) {
                     FailValidation("Illegal Reflectance for Surface ", t, "  in Enclosure ", k);
                 }
+                // A surface without area has no light to exchange.
+                const SurfGeom& g = m.SURF_GEOM(e, t);
+                if (SurfaceTooLarge(g, m.DEGRAD) || !((g.X1 + g.X3 - g.X2) * g.Y != 0.0f))
+                    FailValidation("Illegal Size for Surface ", t, "  in Enclosure ", k);
                 ToRadians(m, m.SURF_GEOM(e, t));
                 std::vector<int> codes;
                 std::vector<std::vector<int16_t>> lists;
@@ -630,6 +693,17 @@ std::vector<int> LoopMonths(const ModelState& m) {
     return months;
 }
 
+// The range checks of the atmosphere of a month (weather mode 3: month 1).
+void CheckAtmosphere(const ModelState& m, int month) {
+    const float w = m.COND_WATER(month), b = m.TURBIDITY(month);
+    if (!(w >= 0.0f && w <= 10.0f)) {
+        FailValidation("Thickness of Condensable Water Out of Range for Month ", month);
+    }
+    if (!(b >= 0.0f && b <= 0.5f)) {
+        FailValidation("Turbidity Coefficient Out of Range for Month ", month);
+    }
+}
+
 // False when the sky data are not read (a model without windows).
 bool ReadSkyData(ModelState& m, ListReader& in) {
     m.FIRST_MONTH = m.LAST_MONTH = m.MONTH_STEP = m.N_STEPS = m.LOOP_DAY = 1;
@@ -660,9 +734,15 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
             FailValidation("Illegal Month in Time Loop");
         }
         if (m.MONTH_STEP < 1) FailValidation("Illegal Month Increment");
+        if (m.LOOP_DAY < 1 || m.LOOP_DAY > 31) FailValidation("Illegal Day in Time Loop");
+        for (float hour : {m.FIRST_HOUR, m.LAST_HOUR})
+            if (!(hour >= 0.0f && hour <= 24.0f))
+                FailValidation("Illegal Time of Day in Time Loop");
         if (!(m.HOUR_STEP > 0.0f)) FailValidation("Illegal Time Increment");
         const float steps = std::trunc((m.LAST_HOUR - m.FIRST_HOUR) / m.HOUR_STEP + 1.1f);
         if (!(steps <= 32767.0f)) FailValidation("Illegal Time Increment");
+        // A loop that runs no month or no step would end without results.
+        if (steps < 1.0f || LoopMonths(m).empty()) FailValidation("Empty Time Loop");
         ECHOINPUT(m, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             const std::vector<int> months = LoopMonths(m);
@@ -674,13 +754,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
             in.End();
             ECHOINPUT(m, EchoBlock::kSkyMonthHeader);
             for (int month : months) {
-                const float w = m.COND_WATER(month), b = m.TURBIDITY(month);
-                if (!(w >= 0.0f && w <= 10.0f)) {
-                    FailValidation("Thickness of Condensable Water Out of Range for Month ", month);
-                }
-                if (!(b >= 0.0f && b <= 0.5f)) {
-                    FailValidation("Turbidity Coefficient Out of Range for Month ", month);
-                }
+                CheckAtmosphere(m, month);
                 ECHOINPUT(m, EchoBlock::kSkyMonth, month);
             }
         }
@@ -690,7 +764,10 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
         SetGivenSun(m);
         CheckSkyModel(m);
         ECHOINPUT(m, EchoBlock::kSkyData);
-        if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) in.ReadOrFail(m.COND_WATER(1), m.TURBIDITY(1));
+        if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
+            in.ReadOrFail(m.COND_WATER(1), m.TURBIDITY(1));
+            CheckAtmosphere(m, 1);
+        }
     } else {
         in.ReadOrFail(m.DIR_INSOL, m.DIR_EFFIC, m.DIF_INSOL, m.DIF_EFFIC, m.SKY_MODEL,
                       m.GROUND_REFL);
@@ -710,6 +787,17 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
 }  // namespace
 
 void FailValidation(const std::string& text) { WriteAndStop(text); }
+
+void StopWithMessage(const std::string& code, const std::string& text) { WriteAndStop(text, code); }
+
+void CheckLuminaireGroup(const ModelState& m, int g) {
+    const float limit = m.MODEL_TYPE == 1 ? kMaxRoomLength : kMaxCoordinate;
+    const Vec3& o = m.GROUP_ORIGIN(g);
+    for (float v : {o.x, o.y, o.z, m.GROUP_XB(g), m.GROUP_YB(g), m.LUM_X(g), m.LUM_Y(g)})
+        if (!Within(v, limit)) FailValidation("Illegal Size of Luminaire Group ", g);
+    if (static_cast<long>(m.GROUP_NX(g)) * m.GROUP_NY(g) > kMaxLuminaires)
+        FailValidation("Number of Luminaires Exceeds Maximum for Group ", g);
+}
 
 void FailValidation(const std::string& text, int n) { WriteAndStop(text + FormatInteger(n, 2)); }
 

@@ -34,4 +34,12 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number);
 [[noreturn]] void FailValidation(const std::string& text, int n1, const std::string& middle,
                                  int n2);
 
+// A stop with `code` whose message goes to the error file as a validation
+// message does (the photometric reader's stops).
+[[noreturn]] void StopWithMessage(const std::string& code, const std::string& text);
+
+// The checks of luminaire group g as read (both model types): sizes and
+// positions within the model's limits, at most 1000 luminaires.
+void CheckLuminaireGroup(const ModelState& m, int g);
+
 }  // namespace mv::kelvo

@@ -136,7 +136,29 @@ TEST(ReadIn, ValidationMessages) {
         {"21 windows", R, 7, "21 1 0", "Number of Windows Exceeds Maximum"},
         {"window width 0", R, 8, "0 1.5 0 1.6 16 12 0.05", "Illegal Window Size for Window  1"},
         {"negative windows", R, 7, "-1 1 0", "Illegal Number of Windows"},
-        {"window wall 3", R, 7, "1 3 0", "Illegal Window Wall"},
+        {"window wall 3 passes", R, 7, "1 3 0", ""},
+        {"window wall 4 passes", R, 7, "1 4 0", ""},
+        {"window wall 5", R, 7, "1 5 0", "Illegal Window Wall"},
+        {"window wall 0", R, 7, "1 0 0", "Illegal Window Wall"},
+        // Sizes whose values or results would not fit their fields.
+        {"room 65 km wide", R, 5, "65000 5 2.7", "Illegal Room Dimensions"},
+        {"room 999 wide passes", R, 5, "999 5 2.7", ""},
+        {"elevation 1e6", R, 6, "1e6 0", "Illegal Room Elevation"},
+        {"window 1e10 wide", R, 8, "1e10 1.5 0 1.6 16 12 0.05",
+         "Illegal Window Size for Window  1"},
+        {"window 32 km off its wall", R, 8, "2 1.5 32000 1.6 16 12 0.05",
+         "Illegal Window Position for Window  1"},
+        {"window thickness 1e30", R, 9, "1 1 0.9 1e30 0", "Illegal Window Thickness for Window  1"},
+        {"overhang 1e9 deep", R, 9, "1 1 0.9 0 1\n1e9 0.2 0.5 0 0",
+         "Illegal Overhang Size for Window  1"},
+        {"work plane 5000 up", R, 16, "9 9 5000", "Illegal Work Surface Elevation"},
+        // Outside surfaces without area.
+        {"building height 0", R, 18, "0 5 0 0.5", "Illegal Size of Subject Building"},
+        {"building width 0", R, 18, "2.7 0 0 0.5", "Illegal Size of Subject Building"},
+        {"obstruction height 0", R, 17, "1\n0 5 0 3 0.5", "Illegal Size of Obstruction"},
+        {"obstruction width 0", R, 17, "1\n3 0 0 3 0.5", "Illegal Size of Obstruction"},
+        {"obstruction distance 0", R, 17, "1\n3 5 0 0 0.5", "Illegal Size of Obstruction"},
+        {"obstruction passes", R, 17, "1\n3 5 0 3 0.5", ""},
         {"window grid 21x20", R, 8, "2 1.5 0 1.6 21 20 0.05",
          "Number of Nodes Exceeds Maximum for Indoor Surface 1"},
         {"window grid 0", R, 8, "2 1.5 0 1.6 0 12 0.05",
@@ -163,7 +185,11 @@ TEST(ReadIn, ValidationMessages) {
         {"ground 1.01", R, 19, "40 0 400 1 1.01", "Illegal Ground Reflectance"},
         {"ground 0 passes", R, 19, "40 0 400 1 0", ""},
         {"ground 1 passes", R, 19, "40 0 400 1 1", ""},
-        {"mode 3 turbidity not checked", R, 19, "40 0 400 2 0.1\n2 0.9", ""},
+        {"mode 3 turbidity", R, 19, "40 0 400 2 0.1\n2 0.9",
+         "Turbidity Coefficient Out of Range for Month  1"},
+        {"mode 3 water", R, 19, "40 0 400 4 0.1\n11 0.1",
+         "Thickness of Condensable Water Out of Range for Month  1"},
+        {"mode 3 atmosphere passes", R, 19, "40 0 400 2 0.1\n10 0.5", ""},
         {"link run in weather mode 3", R, 3, "1 1 3 8 0 1 0 3 400 0.25",
          "Illegal weather model for TAMBREXOL run  3"},
         // General model: counts.
@@ -200,6 +226,18 @@ TEST(ReadIn, ValidationMessages) {
         {"101 cut-outs", G, 16, "101 1", "Illegal Number of Cutouts in Surface  3"},
         {"work surface grid 0", G, 18, "4 -5 2.5 0.8 5 0 5 5 90 -90 90 0 4 0",
          "Illegal Number of Nodes for Indoor Surface  4"},
+        {"window origin 32 km away", G, 10, "1 0 32000 0.85 2 0 2 1.5 90 -90 0 0 0.05 4 3",
+         "Illegal Size for Indoor Surface  1"},
+        {"wall 1e10 long", G, 13, "2 -5 2.5 0 1e10 0 5 2.7 90 0 0 0 0.5 4 4",
+         "Illegal Size for Indoor Surface  2"},
+        {"corner beyond the fields", G, 18, "4 5 2.5 0.8 5 0 5 9998 90 -90 90 0 4 4",
+         "Illegal Size for Indoor Surface  4"},
+        {"window thickness 1e20", G, 12, "1 1 0.9 1e20 0",
+         "Illegal Window Thickness for Window  1"},
+        {"outside surface height 0", G, 21, "1 0 -2.5 0 5 0 5 0 90 90 0 0 0.4",
+         "Illegal Size for Surface  1  in Enclosure  1"},
+        {"outside surface 1e9 away", G, 21, "1 0 -2.5 1e9 5 0 5 8 90 90 0 0 0.4",
+         "Illegal Size for Surface  1  in Enclosure  1"},
         {"101 outside surfaces", G, 20, "101",
          "Number of Surfaces Exceeds Maximum in Enclosure  1"},
         {"outside reflectance", G, 21, "1 0 -2.5 0 5 0 5 8 90 90 0 0 1.4",
@@ -219,6 +257,14 @@ TEST(ReadIn, ValidationMessages) {
         {"month 13", G, 29, "1 13 3 15 8 17 1", "Illegal Month in Time Loop"},
         {"hour step 0", G, 29, "1 12 3 15 8 17 0", "Illegal Time Increment"},
         {"hour step too small", G, 29, "1 12 3 15 1 24 0.0001", "Illegal Time Increment"},
+        {"months 12 to 1", G, 29, "12 1 3 15 8 17 1", "Empty Time Loop"},
+        {"hours 17 to 8", G, 29, "1 12 3 15 17 8 1", "Empty Time Loop"},
+        {"hour 1e30", G, 29, "1 12 3 15 8 1e30 1", "Illegal Time of Day in Time Loop"},
+        {"hour -3e38", G, 29, "1 12 3 15 -3e38 17 1", "Illegal Time of Day in Time Loop"},
+        {"hour 25", G, 29, "1 12 3 15 8 25 1", "Illegal Time of Day in Time Loop"},
+        {"day 32", G, 29, "1 12 3 32 8 17 1", "Illegal Day in Time Loop"},
+        {"day 0", G, 29, "1 12 3 0 8 17 1", "Illegal Day in Time Loop"},
+        {"hours 0 to 24 pass", G, 29, "1 12 3 15 0 24 1", ""},
         {"water month 4", G, 30, "2 0.1 11 0.1 2 0.1 2 0.1",
          "Thickness of Condensable Water Out of Range for Month  4"},
         {"turbidity month 7", G, 30, "2 0.1 2 0.1 2 0.6 2 0.1",
@@ -371,6 +417,25 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
     EXPECT_NEAR(m->SURF_GEOM(1, 7).Z0, 2.7f, 1e-6);
     EXPECT_EQ(m->GRID_N1(7), 20);  // the ceiling line's grid
     EXPECT_EQ(m->GRID_N2(7), 20);
+
+    // Window walls 3 and 4 hold the windows as the front wall does.
+    auto front = std::make_unique<ModelState>();
+    ASSERT_EQ(ReadModel(*front, Join(kRect)), "");
+    for (const char* wall : {"1 3 0", "1 4 0"}) {
+        SCOPED_TRACE(wall);
+        lines = kRect;
+        lines[6] = wall;
+        ASSERT_EQ(ReadModel(*m, Join(lines)), "");
+        EXPECT_EQ(m->WINDOW_WALL, 1);
+        EXPECT_EQ(m->N_ENCLOSURES, 1);
+        EXPECT_EQ(m->WIN_ENCL(1), 2);
+        EXPECT_EQ(m->CUTOUT_COUNT(7), 1);
+        for (int s = 1; s <= m->N_ROOM_SURF; ++s) {
+            EXPECT_EQ(m->SURF_GEOM(1, s).X0, front->SURF_GEOM(1, s).X0) << s;
+            EXPECT_EQ(m->SURF_GEOM(1, s).Z0, front->SURF_GEOM(1, s).Z0) << s;
+            EXPECT_EQ(m->SURF_GEOM(1, s).PSIX, front->SURF_GEOM(1, s).PSIX) << s;
+        }
+    }
 
     // No windows: no obstruction or building lines, six plain walls.
     lines = kRect;

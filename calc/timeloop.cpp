@@ -40,6 +40,11 @@ void TIMELOOP(ModelState& m) {
                     ELECTRIC(m);
                     REFLECTCOMP(m);
                     WORKSURF(m);
+                } else {
+                    // Nothing recomputes the totals: the report shows the
+                    // night's zeros, as the plot file does, not the last day step.
+                    m.DAY_TOTAL.Fill(0.0f);
+                    m.WS_DF.Fill(0.0f);
                 }
                 m.DAY_NODE.Fill(0.0f);
                 m.SUN_ALT = m.SUN_AZI = 0.0f;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <sstream>
 
 #include "calc/calc_main.h"
 #include "calc/geometry.h"
@@ -58,13 +60,54 @@ TEST(TimeLoop, StepsOfEveryMonthReachThePlotFile) {
     EXPECT_EQ(CountOf(plot, "hour=   16  15  10"), 1);
 }
 
-TEST(TimeLoop, AnEmptyMonthLoopCalculatesNothing) {
+TEST(TimeLoop, AnEmptyTimeLoopIsRefused) {
+    // No month (5 to 3), no hour (17 to 8, and 12 to 11.5): refused before
+    // anything is calculated, instead of a run that ends without results.
+    for (const char* loop : {"5 3 1 15 8 17 1", "6 6 1 15 17 8 1", "6 6 1 15 12 11.5 1"}) {
+        SCOPED_TRACE(loop);
+        ScratchDir dir;
+        ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", loop));
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 255);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "50\r\n");
+        EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  Empty Time Loop\r\n");
+        EXPECT_FALSE(FileExists("loop.plt"));
+    }
+}
+
+TEST(TimeLoop, NightStepsWithoutLuminairesReportZeros) {
+    // 7:00 in June (sun up), then in December (sun down): the night step's
+    // daylight rows hold zeros, not the values of the step before.
     ScratchDir dir;
-    ScratchDir::Write("loop.in", Room("46.5 -6 -1 400 1 0.1", "5 3 1 15 8 17 1"));
+    std::string model = Room("46.5 -6 -1 400 1 0.1", "6 12 6 15 7 7 1");
+    model.replace(model.find("1 0 2 2 0 1"), 11, "1 0 2 2 1 1");
+    model.replace(model.find("loop.plt"), 8, "loop.out\r\nloop.plt");
+    ScratchDir::Write("loop.in", model);
     ::testing::internal::CaptureStdout();
     ASSERT_EQ(CalcMain({"kelvoqxa", "loop.in"}), 0);
     ::testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(FileExists("loop.plt"));
+    const std::string report = ScratchDir::Read("loop.out");
+    const size_t night = report.find("MONTH = 12");
+    ASSERT_NE(night, std::string::npos);
+    auto daylight_rows = [](const std::string& text, double& sum) {
+        int rows = 0;
+        sum = 0;
+        for (const std::string& l : SplitLines(text)) {
+            const bool row = l.rfind("    D-D", 0) == 0 || l.rfind("    D-R", 0) == 0 ||
+                             l.rfind("      I ", 0) == 0 || l.rfind("      D ", 0) == 0;
+            if (!row) continue;
+            ++rows;
+            std::istringstream in(l.substr(7));
+            double v;
+            while (in >> v) sum += std::fabs(v);
+        }
+        return rows;
+    };
+    double day = 0, dark = 0;
+    EXPECT_EQ(daylight_rows(report.substr(0, night), day), 4);
+    EXPECT_GT(day, 0.0);
+    EXPECT_EQ(daylight_rows(report.substr(night), dark), 4);
+    EXPECT_EQ(dark, 0.0);
 }
 
 TEST(TimeLoop, NightStepsClearTheDaylightButKeepTheElectricLight) {
