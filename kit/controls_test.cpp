@@ -17,6 +17,7 @@ UIW_WINDOW MAIN at=0,0,80,24 text="Main" help=25 {
       UIW_POP_UP_ITEM - separator
       UIW_POP_UP_ITEM OPT_OFF text="&Disabled" value=1 flags=OF_NOT_SELECTABLE
       UIW_POP_UP_ITEM OPT_EXIT text="E&xit\tAlt+X" value=14006 help=3
+      UIW_POP_UP_ITEM OPT_SAME_LETTER text="&Options..." value=14009
     }
     UIW_PULL_DOWN_ITEM - text="&Options" {
       UIW_POP_UP_ITEM OPT_KELVO text="&Kelvorant" value=14201 help=7
@@ -523,6 +524,46 @@ TEST_F(Menus, AltLetterOpensAndTheLetterChooses) {
     kit.Key(AltKey('h'));
     kit.Pump();
     EXPECT_EQ(m->posted.back(), 14402);
+}
+
+TEST_F(Menus, AltLetterOfTheBarGoesToItsMenuWhileAnotherIsOpen) {
+    DIALOG* m = Show("MAIN");
+    UIW_PULL_DOWN_MENU* bar = m->MenuBar();
+    // File holds "&Options...": Alt+O still opens the Options menu.
+    kit.Keys({AltKey('f'), AltKey('o')});
+    kit.Pump();
+    EXPECT_EQ(bar->OpenIndex(), 1);
+    EXPECT_TRUE(m->posted.empty());
+    // A letter of no menu does nothing; the plain letter chooses the item.
+    kit.Keys({AltKey('f'), AltKey('q')});
+    kit.Pump();
+    EXPECT_EQ(bar->OpenIndex(), 0);
+    kit.Key(RawKeyForChar('o'));
+    kit.Pump();
+    EXPECT_EQ(m->posted, (std::vector<int>{14009}));
+    // Alt and the letter of an entry without items chooses it.
+    kit.Keys({AltKey('f'), AltKey('g')});
+    kit.Pump();
+    EXPECT_EQ(m->posted, (std::vector<int>{14009, 14007}));
+    EXPECT_FALSE(bar->IsOpen());
+}
+
+TEST_F(Menus, AltF4ClosesTheWindowAlsoWithADropDownOpen) {
+    DIALOG* d = Show("DLG");  // kept: hidden, not deleted
+    DIALOG* m = Show("MAIN");
+    kit.screen->InsertChild(d);
+    kit.Pump();
+    kit.Key(KEY_ALT_F4);
+    kit.Pump();
+    EXPECT_FALSE(kit.screen->IsShown(d));
+    EXPECT_TRUE(d->posted.empty());
+    delete d;
+    // With the File menu of the base window open: the window is closed (and,
+    // not kept, deleted), which leaves the screen empty.
+    kit.Keys({AltKey('f'), KEY_ALT_F4});
+    EXPECT_EQ(m->MenuBar()->OpenIndex(), -1);
+    EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);
+    EXPECT_EQ(kit.screen->TopWindow(), nullptr);
 }
 
 TEST_F(Menus, MouseOpensAndChooses) {

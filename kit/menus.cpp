@@ -114,11 +114,9 @@ int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highlight, int raw) {
     default:
         break;
     }
-    char letter = AltLetter(raw);
-    if (!letter) {
-        int c = raw & 0xFF;
-        if (c > ' ' && c < 0x7F) letter = static_cast<char>(std::tolower(c));
-    }
+    // An item's own letter, typed without Alt (Alt and a letter is the menu bar's).
+    int c = raw & 0xFF;
+    char letter = c > ' ' && c < 0x7F ? static_cast<char>(std::tolower(c)) : 0;
     if (letter) {
         for (int i = 0; i < menu->ChildCount(); ++i) {
             if (menu->Child(i)->HotKey() == letter && Selectable(menu->Child(i))) {
@@ -232,6 +230,12 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
         ShowEntry(((open_index_ + (raw == KEY_RIGHT ? 1 : -1)) % n + n) % n);
         return EVENT_KEY;
     }
+    if (char alt = AltLetter(raw)) {
+        // Alt and a letter of the menu bar goes to that menu, also from an open one.
+        int index = IndexOfHotKey(alt);
+        if (index >= 0) Open(index);
+        return EVENT_KEY;
+    }
     UI_CONTAINER* entry = OpenEntry();
     if (!entry || entry->ChildCount() == 0) {
         // An entry without items is only highlighted: Enter chooses it.
@@ -244,11 +248,7 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
         }
         return EVENT_KEY;
     }
-    if (DropKey(this, entry, highlight_, raw) == S_UNKNOWN) {
-        char alt = AltLetter(raw);
-        int index = alt ? IndexOfHotKey(alt) : -1;
-        if (index >= 0) Open(index);
-    }
+    DropKey(this, entry, highlight_, raw);
     return EVENT_KEY;  // an open menu takes every key
 }
 

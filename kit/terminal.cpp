@@ -223,7 +223,8 @@ int FunctionKey(int n) {
     if (n >= 1 && n <= 10) return (0x3A + n) << 8;  // F1 0x3B00 .. F10 0x4400
     if (n == 11) return 0x8500;
     if (n == 12) return 0x8600;
-    if (n >= 49 && n <= 58) return (0x68 + (n - 48)) << 8;  // Alt+F1 0x6900 .. Alt+F10 0x7200
+    // Alt+F1 0x6800 .. Alt+F10 0x7100 (terminfo's F49 to F58)
+    if (n >= 49 && n <= 58) return (0x68 + (n - 49)) << 8;
     return 0;
 }
 

@@ -539,6 +539,16 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         }
         return EVENT_KEY;
     }
+    if (raw == KEY_ALT_F4) {
+        // The system menu's "Close": also while a drop-down is open.
+        if (UIW_PULL_DOWN_MENU* bar = MenuBar()) bar->Close();
+        if (auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_)) sys->Close();
+        if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) combo->Close();
+        UI_EVENT close(EVENT_CLOSE);
+        close.data = this;
+        UI_KIT::Post(close);
+        return EVENT_KEY;
+    }
     if (UI_WINDOW_OBJECT* open = OpenDropDown()) return open->HandleEvent(event);
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
         if (combo->IsOpen()) return combo->HandleEvent(event);
@@ -586,9 +596,6 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         return S_UNKNOWN;
     case KEY_F1:
         return HandleEvent(UI_EVENT(EVENT_HELP));
-    case KEY_ALT_F4:
-        UI_KIT::Post(EVENT_CLOSE);
-        return EVENT_KEY;
     default:
         break;
     }
