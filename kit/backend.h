@@ -171,6 +171,10 @@ public:
     virtual UI_INPUT_SOURCE* Input() = 0;
     // True once the terminal has been taken.
     virtual bool Taken() const = 0;
+    // Why the terminal could not be taken ("" while nothing went wrong):
+    // input or output is no terminal, its type is not known, or it cannot
+    // place the cursor.
+    virtual std::string Problem() const { return ""; }
 };
 // Creates the terminal backend (does not take the terminal yet).
 std::unique_ptr<UI_TERMINAL> CreateTerminal(int video_mode = 4);

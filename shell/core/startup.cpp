@@ -190,7 +190,7 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
     if (CheckResourceFile(err) != 0) return 1;
 
     std::string storage_problem;
-    bool no_terminal = false;
+    std::string terminal_problem;
     int status = 0;
     {
         SHELL_KIT kit;
@@ -238,12 +238,12 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
                 if (code == EVENT_EXIT || code == EVENT_SCREEN_EMPTY) break;
             }
             if (status == 0) SavePreferences(preferences);
-            // A terminal's input only ends when there was none to take.
-            if (status == kShellInputEnded && kit.terminal) no_terminal = true;
         }
+        // A terminal's input only ends when there was none to take.
+        if (kit.terminal) terminal_problem = kit.terminal->Problem();
     }
-    if (no_terminal) {
-        err << "mvshell: standard input and output must be a terminal.\n";
+    if (!terminal_problem.empty()) {
+        err << "mvshell: " << terminal_problem << "\n";
         err.flush();
         return 1;
     }
