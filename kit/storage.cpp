@@ -512,6 +512,8 @@ std::vector<std::string> UI_STORAGE::WindowNames() const { return window_order_;
 
 bool UI_STORAGE::LoadInto(UIW_WINDOW* window, const std::string& name) const {
     const UI_RESOURCE_NODE* node = FindWindow(name);
+    if (!node && std::find(missing_.begin(), missing_.end(), name) == missing_.end())
+        missing_.push_back(name);
     if (!window || !node) return false;
     ApplyCommon(window, *node);
     window->string_id = name;

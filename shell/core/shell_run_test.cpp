@@ -126,6 +126,32 @@ TEST_F(ShellRunTest, DamagedResourceFile) {
     EXPECT_EQ(nullptr, UI_KIT::screen_manager);
 }
 
+TEST_F(ShellRunTest, ResourceFileWithoutTheWindowsOfTheStartUp) {
+    std::string renamed = AssembledResources();
+    const std::string name = "UIW_WINDOW MIRT_MAIN_WINDOW ";
+    ASSERT_NE(std::string::npos, renamed.find(name));
+    renamed.replace(renamed.find(name), name.size(), "UIW_WINDOW MIRT_OTHER_WINDOW ");
+    const std::string cases[] = {
+        "",                                                        // empty
+        "# only a comment\nhelp 25 H title=\"x\" {\n  text\n}\n",  // no window at all
+        renamed,                                                   // everything but the main window
+    };
+    for (const std::string& text : cases) {
+        ASSERT_TRUE(mv::WriteFileAtomic(res_, text));
+        err_.str("");
+        messages_.clear();
+        input_.Clear();
+        input_.PushKey(KEY_ENTER);  // dismisses the report
+        EXPECT_EQ(1, Run()) << text.substr(0, 40);
+        ASSERT_EQ(1u, messages_.size());
+        EXPECT_EQ("Data storage file \n'" + res_ + "'\n not found or not correct.",
+                  messages_[0].text);
+        EXPECT_EQ(res_ + ": no window MIRT_MAIN_WINDOW\n", err_.str());
+        EXPECT_FALSE(mv::FileExists(ini_));
+        EXPECT_EQ(nullptr, UI_KIT::screen_manager);
+    }
+}
+
 TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
     InstallResources();
     // A record with bytes behind the command's NUL: they do not survive.

@@ -180,6 +180,15 @@ struct SHELL_KIT {
 
 }  // namespace
 
+std::string StorageProblem(const UI_STORAGE& storage) {
+    if (!storage.Ok()) return storage.ErrorMessage();
+    const std::vector<std::string>& missing = storage.MissingWindows();
+    if (missing.empty()) return "";
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    return storage.Path() + ": no window " + names;
+}
+
 int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options) {
     std::ostream& err = options.err ? *options.err : std::cerr;
     ResetShellGlobals();
@@ -216,12 +225,14 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
         kit.screen = new MV_SCREEN_MANAGER(display, kit.events.get());
         kit.errors = std::make_unique<UI_ERROR_SYSTEM>();
 
-        if (!kit.storage->Ok()) {
+        // A file that does not parse, or that lacks a window the start-up
+        // loaded (the main window, ...), is a damaged storage.
+        storage_problem = StorageProblem(*kit.storage);
+        if (!storage_problem.empty()) {
             kit.errors->ReportWithCaption(
                 shell_screen_manager, "",
                 mv::StringPrintf("Data storage file \n'%s'\n not found or not correct.",
                                  resource_path.c_str()));
-            storage_problem = kit.storage->ErrorMessage();
             status = 1;
         } else {
             kit.help = std::make_unique<UI_HELP_SYSTEM>(resource_path, kit.screen);

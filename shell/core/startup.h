@@ -52,6 +52,11 @@ int CheckResourceFile(std::ostream& err);
 
 class UI_DISPLAY;
 class UI_INPUT_SOURCE;
+class UI_STORAGE;
+
+// What is wrong with the resource storage, "" when nothing is: where the file
+// does not parse, or the windows asked of it that it does not hold.
+std::string StorageProblem(const UI_STORAGE& storage);
 
 // How RunShell runs: on the terminal, or on a display and input given by the
 // caller (tests: the kit's headless ones).
@@ -69,5 +74,7 @@ constexpr int kShellInputEnded = 3;
 
 // The whole program: start-up, main loop and shutdown. Gives the exit status:
 // 0 after a normal end, 1 for a usage error, a missing installation, a
-// missing or damaged resource file, or no terminal to run on.
+// missing or damaged resource file (also one without a window the start-up
+// needs), or no terminal to run on (none, of an unknown type, or one that
+// cannot place the cursor).
 int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options = {});
