@@ -550,6 +550,15 @@ void UIW_VT_LIST::PickClicked(int index, int mouse_clicks) {
     if (mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
 }
 
+void UIW_VT_LIST::ClickItem(int index, int mouse_clicks) {
+    UI_WINDOW_OBJECT* item = Item(index);
+    if (!item || item->IsDisabled()) return;
+    SetCurrentItem(item);
+    item->HandleEvent(UI_EVENT(EVENT_BECOME_CURRENT));
+    // The item's handler may have emptied the list: look the item up by address.
+    if (mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
+}
+
 void UIW_VT_LIST::Clear() {
     current_item_ = nullptr;
     top_index_ = 0;
@@ -566,7 +575,11 @@ void UIW_VT_LIST::SortByText(int from) {
     for (UI_WINDOW_OBJECT* item : items) children_.Add(item);  // moves to the end in order
 }
 
-int UIW_VT_LIST::VisibleRows() const { return std::max(1, true_region.height); }
+int UIW_VT_LIST::VisibleRows() const {
+    // Before the first layout (a list filled before it is shown), its own height.
+    if (true_region.height > 0) return true_region.height;
+    return std::max(1, relative.height);
+}
 
 void UIW_VT_LIST::ScrollToCurrent() {
     int index = CurrentIndex();
@@ -598,7 +611,7 @@ int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
         int row = event.y - true_region.top;
         int index = top_index_ + row;
         if (row < 0 || row >= VisibleRows() || index >= Count()) return EVENT_MOUSE;
-        PickClicked(index, event.mouse_clicks);
+        ClickItem(index, event.mouse_clicks);
         return EVENT_MOUSE;
     }
     case EVENT_BECOME_CURRENT:

@@ -279,11 +279,14 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     DIALOG* d = Show("DLG");
     auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");
     EXPECT_EQ(files->CurrentIndex(), 0);
+    // A click makes the item current; it is not picked (the second click on
+    // the current item tells it again).
+    kit.ClickOn(d->Find("FILE_B"));
     kit.ClickOn(d->Find("FILE_B"));
     kit.Pump();
     EXPECT_EQ(files->CurrentIndex(), 1);
     EXPECT_EQ(d->Current(), files);
-    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_B:1002"}));
+    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_B:-204", "FILE_B:-204"}));
     item_calls.clear();
     kit.Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});  // moving: current only; Enter: picked
     kit.Pump();
@@ -297,7 +300,7 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     item_calls.clear();
     kit.ClickOn(d->Find("FILE_D"), 2);
     kit.Pump();
-    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_D:1002", "FILE_D:1012"}));
+    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_D:-204", "FILE_D:1012"}));
     // An EVENT_SELECT sent by code to an item reaches its user function.
     item_calls.clear();
     d->Find("FILE_A")->HandleEvent(UI_EVENT(EVENT_SELECT));
@@ -357,8 +360,9 @@ TEST_F(Controls, AnItemMayRefillItsListWhilePicked) {
         ++refills;
         return code;
     };
-    kit.ClickOn(d->Find("FILE_B"),
-                2);  // double click: select, then no double-click to a deleted item
+    // Double click: the item refills the list when it becomes current; no
+    // double click goes to the deleted item.
+    kit.ClickOn(d->Find("FILE_B"), 2);
     kit.Pump();
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(files->Count(), 1);
