@@ -267,8 +267,8 @@ protected:
     int top_index_ = 0;
 };
 
-// A field with a drop-down list: Down, Space, Alt+Down, F4 or a click opens
-// it (Enter is left to the default button); Up/Down move in the open list,
+// A field with a drop-down list in a frame: Down, Space, Alt+Down, F4 or a
+// click opens it (Enter is left to the default button); Up/Down move in the open list,
 // Enter or a click picks (current item, EVENT_SELECT to it, the combo's text
 // becomes the item's), Esc closes it.
 class UIW_COMBO_BOX : public UIW_VT_LIST {
@@ -291,7 +291,11 @@ protected:
     void CurrentChanged() override;
 
 private:
-    UI_REGION DropRegion() const;
+    // The open list's frame (below the field, or above it when there is no
+    // room below, inside the screen) and the rows inside it.
+    UI_REGION DropBox() const;
+    UI_REGION DropList() const;
+    int DropRows() const;
     bool open_ = false;
     int highlight_ = 0;
     int drop_top_ = 0;

@@ -45,7 +45,8 @@ int NextSelectable(UI_CONTAINER* menu, int from, int direction) {
 void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int highlight) {
     grid.Fill(box.left, box.top, box.width, box.height, ' ');
     DrawBox(grid, box);
-    for (int i = 0; i < menu->ChildCount(); ++i) {
+    // A box cut to the screen shows the items it has room for.
+    for (int i = 0; i < std::min(menu->ChildCount(), box.height - 2); ++i) {
         UI_WINDOW_OBJECT* item = menu->Child(i);
         int row = box.top + 1 + i;
         auto* pop = dynamic_cast<UIW_POP_UP_ITEM*>(item);
@@ -81,7 +82,8 @@ void CloseAndChoose(OWNER* owner, UI_WINDOW_OBJECT* item) {
 template <class OWNER>
 void DropClick(OWNER* owner, UI_CONTAINER* menu, const UI_REGION& box, int x, int y) {
     int index = y - box.top - 1;
-    if (menu && box.Contains(x, y) && index >= 0 && index < menu->ChildCount()) {
+    if (menu && box.Contains(x, y) && index >= 0 && index < menu->ChildCount() &&
+        index < box.height - 2) {
         UI_WINDOW_OBJECT* item = menu->Child(index);
         if (Selectable(item)) CloseAndChoose(owner, item);
         return;
@@ -204,9 +206,8 @@ void UIW_PULL_DOWN_MENU::Close() {
 UI_REGION UIW_PULL_DOWN_MENU::DropRegion() const {
     UI_CONTAINER* entry = OpenEntry();
     if (!entry) return {};
-    UI_REGION box{entry->true_region.left - 1, true_region.top + 1, ItemWidth(entry),
-                  entry->ChildCount() + 2};
-    return box;
+    return PlaceDropDown(true_region, entry->true_region.left - 1, ItemWidth(entry),
+                         entry->ChildCount() + 2, UI_KIT::Columns(), UI_KIT::Lines());
 }
 
 int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
@@ -297,7 +298,8 @@ void UIW_SYSTEM_BUTTON::Open() {
 void UIW_SYSTEM_BUTTON::Close() { open_ = false; }
 
 UI_REGION UIW_SYSTEM_BUTTON::DropRegion() const {
-    return {true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2};
+    return PlaceDropDown(true_region, true_region.left, ItemWidth(this), ChildCount() + 2,
+                         UI_KIT::Columns(), UI_KIT::Lines());
 }
 
 int UIW_SYSTEM_BUTTON::HandleEvent(const UI_EVENT& event) {

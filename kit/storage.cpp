@@ -245,6 +245,7 @@ void ApplyCommon(UI_WINDOW_OBJECT* o, const UI_RESOURCE_NODE& node) {
         o->relative.height = v[1];
         o->relative.left = std::max(0, (UI_KIT::Columns() - v[0]) / 2);
         o->relative.top = std::max(0, (UI_KIT::Lines() - v[1]) / 2);
+        o->centered = true;
     }
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(o)) {
         if (combo->relative.height > 1) combo->list_height = combo->relative.height;
