@@ -154,7 +154,7 @@ TEST_F(ShellRunTest, ResourceFileWithoutTheWindowsOfTheStartUp) {
 
 TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
     InstallResources();
-    // A record with bytes behind the command's NUL: they do not survive.
+    // A record with bytes behind the command's NUL: it goes back as it was read.
     std::string bytes(130, 'J');
     bytes[0] = 7;
     bytes[1] = 0;
@@ -171,10 +171,7 @@ TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
 
     std::string written;
     ASSERT_TRUE(mv::ReadFileBytes(ini_, written));
-    std::string expected(130, '\0');
-    expected[0] = 7;
-    std::memcpy(&expected[2], "vim", 3);
-    EXPECT_EQ(expected, written);
+    EXPECT_EQ(bytes, written);
     EXPECT_STREQ("vim", preferences.editor_command);
     EXPECT_EQ(root_ + "/bin/mirtova2.ini", ini_path);
     EXPECT_EQ(nullptr, shell_screen_manager);

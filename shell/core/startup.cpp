@@ -36,9 +36,11 @@ std::string EncodePreferences(const PREFERENCES_RECORD& record) {
     uint16_t reserved = static_cast<uint16_t>(record.reserved);
     bytes[0] = static_cast<char>(reserved & 0xFF);
     bytes[1] = static_cast<char>(reserved >> 8);
-    // Only the command itself; whatever follows its NUL in memory stays off disk.
-    size_t len = strnlen(record.editor_command, kEditorCommandSize - 1);
-    std::memcpy(&bytes[2], record.editor_command, len);
+    // The field as it stands, bytes after the command's NUL included (the
+    // record goes back as it was read); a field without a NUL gets one.
+    std::memcpy(&bytes[2], record.editor_command, kEditorCommandSize);
+    if (strnlen(record.editor_command, kEditorCommandSize) == kEditorCommandSize)
+        bytes[kPreferencesFileSize - 1] = '\0';
     return bytes;
 }
 
@@ -52,7 +54,9 @@ void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record) {
             static_cast<uint16_t>((reserved & 0x00FF) | (static_cast<uint8_t>(bytes[1]) << 8));
     record.reserved = static_cast<int16_t>(reserved);
     if (n > 2) std::memcpy(record.editor_command, bytes.data() + 2, n - 2);
-    record.editor_command[kEditorCommandSize - 1] = '\0';
+    // The command is used as a C string: a field without a NUL gets one at its end.
+    if (strnlen(record.editor_command, kEditorCommandSize) == kEditorCommandSize)
+        record.editor_command[kEditorCommandSize - 1] = '\0';
 }
 
 int LoadPreferences(PREFERENCES_RECORD& record) {

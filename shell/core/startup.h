@@ -13,18 +13,19 @@ constexpr int kPreferencesFileSize = 130;
 
 // Reads one record from ini_path. -1 (record unchanged) when the file cannot
 // be opened; otherwise 0. A shorter file overwrites only the bytes it holds.
-// editor_command always ends with a NUL afterwards.
+// editor_command always holds a NUL afterwards.
 int LoadPreferences(PREFERENCES_RECORD& record);
 
-// Writes the 130-byte record to ini_path, whole or not at all. The bytes of
-// editor_command after its terminating NUL are written as zeros. -1 when the
-// file cannot be written, else 0.
+// Writes the 130-byte record to ini_path, whole or not at all: the 128 bytes
+// of editor_command as they stand in memory, after its terminating NUL too
+// (the last one is made a NUL when the field holds none). -1 when the file
+// cannot be written, else 0.
 int SavePreferences(const PREFERENCES_RECORD& record);
 
-// The record as it goes to disk (zero-filled after the command's NUL).
+// The record as it goes to disk.
 std::string EncodePreferences(const PREFERENCES_RECORD& record);
-// Overwrites the record with the bytes given (at most 130); the last byte of
-// editor_command is forced to NUL.
+// Overwrites the record with the bytes given (at most 130); when
+// editor_command then holds no NUL, its last byte is made one.
 void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record);
 
 // Puts the shell globals back to their values at program start.
