@@ -22,15 +22,11 @@ static bool IsExecutableFile(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
 }
 
-std::string FindProgram(const std::string& name, const std::string& bin_dir) {
-    if (name.empty()) return "";
-    if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : "";
-    if (!bin_dir.empty()) {
-        std::string p = JoinPath(bin_dir, name);
-        if (IsExecutableFile(p)) return p;
-    }
+std::vector<std::string> ProgramSearchPath(const std::string& bin_dir) {
+    std::vector<std::string> dirs;
+    if (!bin_dir.empty()) dirs.push_back(bin_dir);
     const char* path = std::getenv("PATH");
-    if (!path) return "";
+    if (!path) return dirs;
     std::string all = path;
     size_t start = 0;
     while (start <= all.size()) {
@@ -38,12 +34,19 @@ std::string FindProgram(const std::string& name, const std::string& bin_dir) {
         std::string dir =
             all.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         // An empty entry or "." means the current directory: skipped on purpose.
-        if (!dir.empty() && dir != "." && dir[0] == '/') {
-            std::string p = JoinPath(dir, name);
-            if (IsExecutableFile(p)) return p;
-        }
+        if (!dir.empty() && dir[0] == '/') dirs.push_back(dir);
         if (colon == std::string::npos) break;
         start = colon + 1;
+    }
+    return dirs;
+}
+
+std::string FindProgram(const std::string& name, const std::string& bin_dir) {
+    if (name.empty()) return "";
+    if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : "";
+    for (const std::string& dir : ProgramSearchPath(bin_dir)) {
+        std::string p = JoinPath(dir, name);
+        if (IsExecutableFile(p)) return p;
     }
     return "";
 }

@@ -9,6 +9,10 @@ namespace mv {
 // directory. A name with a "/" is taken as it stands. Gives "" when not found.
 std::string FindProgram(const std::string& name, const std::string& bin_dir);
 
+// The directories FindProgram looks in, in its order: `bin_dir` (when not
+// empty), then the absolute directories of PATH.
+std::vector<std::string> ProgramSearchPath(const std::string& bin_dir);
+
 struct RunOptions {
     std::string stdout_path;  // "" keeps the parent's standard output
     bool append_stdout = false;

@@ -550,6 +550,15 @@ void UIW_VT_LIST::PickClicked(int index, int mouse_clicks) {
     if (mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
 }
 
+void UIW_VT_LIST::ClickItem(int index, int mouse_clicks) {
+    UI_WINDOW_OBJECT* item = Item(index);
+    if (!item || item->IsDisabled()) return;
+    SetCurrentItem(item);
+    item->HandleEvent(UI_EVENT(EVENT_BECOME_CURRENT));
+    // The item's handler may have emptied the list: look the item up by address.
+    if (mouse_clicks >= 2 && HoldsItem(item)) item->HandleEvent(UI_EVENT(EVENT_DOUBLE_CLICK));
+}
+
 void UIW_VT_LIST::Clear() {
     current_item_ = nullptr;
     top_index_ = 0;
@@ -566,7 +575,11 @@ void UIW_VT_LIST::SortByText(int from) {
     for (UI_WINDOW_OBJECT* item : items) children_.Add(item);  // moves to the end in order
 }
 
-int UIW_VT_LIST::VisibleRows() const { return std::max(1, true_region.height); }
+int UIW_VT_LIST::VisibleRows() const {
+    // Before the first layout (a list filled before it is shown), its own height.
+    if (true_region.height > 0) return true_region.height;
+    return std::max(1, relative.height);
+}
 
 void UIW_VT_LIST::ScrollToCurrent() {
     int index = CurrentIndex();
@@ -598,7 +611,7 @@ int UIW_VT_LIST::HandleEvent(const UI_EVENT& event) {
         int row = event.y - true_region.top;
         int index = top_index_ + row;
         if (row < 0 || row >= VisibleRows() || index >= Count()) return EVENT_MOUSE;
-        PickClicked(index, event.mouse_clicks);
+        ClickItem(index, event.mouse_clicks);
         return EVENT_MOUSE;
     }
     case EVENT_BECOME_CURRENT:
@@ -684,16 +697,24 @@ void UIW_COMBO_BOX::Open() {
     if (IsDisabled() || Count() == 0) return;
     open_ = true;
     highlight_ = std::max(0, CurrentIndex());
-    int rows = std::min(list_height, Count());
+    int rows = DropRows();
     drop_top_ = std::clamp(TopToShow(drop_top_, highlight_, rows), 0, std::max(0, Count() - rows));
 }
 
 void UIW_COMBO_BOX::Close() { open_ = false; }
 
-UI_REGION UIW_COMBO_BOX::DropRegion() const {
+UI_REGION UIW_COMBO_BOX::DropBox() const {
     int rows = std::min(list_height, Count());
-    return {true_region.left, true_region.top + 1, true_region.width, rows};
+    return PlaceDropDown(true_region, true_region.left, std::max(3, true_region.width), rows + 2,
+                         UI_KIT::Columns(), UI_KIT::Lines());
 }
+
+UI_REGION UIW_COMBO_BOX::DropList() const {
+    UI_REGION box = DropBox();
+    return {box.left + 1, box.top + 1, std::max(0, box.width - 2), std::max(0, box.height - 2)};
+}
+
+int UIW_COMBO_BOX::DropRows() const { return std::max(1, DropList().height); }
 
 int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_KEY) {
@@ -709,7 +730,7 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
             return S_UNKNOWN;
         }
         int n = Count();
-        int rows = std::min(list_height, n);
+        int rows = DropRows();
         switch (raw) {
         case KEY_ENTER:
         case KEY_SPACE:
@@ -733,12 +754,13 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
     }
     if (event.type == EVENT_MOUSE) {
         if (IsDisabled()) return S_UNKNOWN;
-        if (open_ && DropRegion().Contains(event.x, event.y)) {
-            int index = drop_top_ + (event.y - DropRegion().top);
+        if (open_ && DropList().Contains(event.x, event.y)) {
+            int index = drop_top_ + (event.y - DropList().top);
             Close();
             PickClicked(index, event.mouse_clicks);
             return EVENT_MOUSE;
         }
+        if (open_ && DropBox().Contains(event.x, event.y)) return EVENT_MOUSE;  // the frame
         if (open_)
             Close();
         else
@@ -751,7 +773,7 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
 void UIW_COMBO_BOX::Layout(const UI_REGION& client) {
     UI_WINDOW_OBJECT::Layout(client);
     true_region.height = 1;
-    UI_REGION drop = DropRegion();
+    UI_REGION drop = DropList();
     if (!open_) drop.height = 0;  // no item has a place while the list is closed
     PlaceItems(drop, drop_top_);
 }
@@ -766,11 +788,14 @@ void UIW_COMBO_BOX::Paint(UI_CELL_GRID& grid, bool focused) {
 
 void UIW_COMBO_BOX::PaintOverlay(UI_CELL_GRID& grid) {
     if (!open_) return;
-    PaintItems(grid, DropRegion(), drop_top_, highlight_, true);
+    UI_REGION box = DropBox();
+    grid.Fill(box.left, box.top, box.width, box.height, ' ');
+    DrawBox(grid, box);
+    PaintItems(grid, DropList(), drop_top_, highlight_, true);
 }
 
 UI_WINDOW_OBJECT* UIW_COMBO_BOX::HitTest(int col, int row) {
-    if (open_ && DropRegion().Contains(col, row)) return this;
+    if (open_ && DropBox().Contains(col, row)) return this;
     return true_region.Contains(col, row) ? this : nullptr;
 }
 

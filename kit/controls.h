@@ -209,9 +209,10 @@ public:
 };
 
 // A vertical list of items (usually UIW_BUTTON items). Up/Down, Home/End,
-// PgUp/PgDn move the current item (it gets EVENT_BECOME_CURRENT); Enter,
-// Space or a click picks it: it becomes current and gets EVENT_SELECT; a
-// double click also sends EVENT_DOUBLE_CLICK.
+// PgUp/PgDn move the current item (it gets EVENT_BECOME_CURRENT); a click
+// makes the item current and sends it EVENT_BECOME_CURRENT, a double click
+// then EVENT_DOUBLE_CLICK; Enter or Space picks it: it becomes current and
+// gets EVENT_SELECT.
 class UIW_VT_LIST : public UI_CONTAINER {
 public:
     UIW_VT_LIST(int left, int top, int width, int height, int flags = OF_NO_FLAGS);
@@ -251,6 +252,9 @@ protected:
     virtual void CurrentChanged() {}
     // Picks the item at a click; a double click also sends it EVENT_DOUBLE_CLICK.
     void PickClicked(int index, int mouse_clicks);
+    // A click on an item: current, EVENT_BECOME_CURRENT, and for a double
+    // click EVENT_DOUBLE_CLICK.
+    void ClickItem(int index, int mouse_clicks);
     int VisibleRows() const;
     void ScrollToCurrent();
     // Gives the items from `first` on a line each of `area`, as many as it has
@@ -263,8 +267,8 @@ protected:
     int top_index_ = 0;
 };
 
-// A field with a drop-down list: Down, Space, Alt+Down, F4 or a click opens
-// it (Enter is left to the default button); Up/Down move in the open list,
+// A field with a drop-down list in a frame: Down, Space, Alt+Down, F4 or a
+// click opens it (Enter is left to the default button); Up/Down move in the open list,
 // Enter or a click picks (current item, EVENT_SELECT to it, the combo's text
 // becomes the item's), Esc closes it.
 class UIW_COMBO_BOX : public UIW_VT_LIST {
@@ -287,7 +291,11 @@ protected:
     void CurrentChanged() override;
 
 private:
-    UI_REGION DropRegion() const;
+    // The open list's frame (below the field, or above it when there is no
+    // room below, inside the screen) and the rows inside it.
+    UI_REGION DropBox() const;
+    UI_REGION DropList() const;
+    int DropRows() const;
     bool open_ = false;
     int highlight_ = 0;
     int drop_top_ = 0;

@@ -17,6 +17,7 @@ UIW_WINDOW MAIN at=0,0,80,24 text="Main" help=25 {
       UIW_POP_UP_ITEM - separator
       UIW_POP_UP_ITEM OPT_OFF text="&Disabled" value=1 flags=OF_NOT_SELECTABLE
       UIW_POP_UP_ITEM OPT_EXIT text="E&xit\tAlt+X" value=14006 help=3
+      UIW_POP_UP_ITEM OPT_SAME_LETTER text="&Options..." value=14009
     }
     UIW_PULL_DOWN_ITEM - text="&Options" {
       UIW_POP_UP_ITEM OPT_KELVO text="&Kelvorant" value=14201 help=7
@@ -278,11 +279,14 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     DIALOG* d = Show("DLG");
     auto* files = d->Get<UIW_VT_LIST>("LIST_FILES");
     EXPECT_EQ(files->CurrentIndex(), 0);
+    // A click makes the item current; it is not picked (the second click on
+    // the current item tells it again).
+    kit.ClickOn(d->Find("FILE_B"));
     kit.ClickOn(d->Find("FILE_B"));
     kit.Pump();
     EXPECT_EQ(files->CurrentIndex(), 1);
     EXPECT_EQ(d->Current(), files);
-    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_B:1002"}));
+    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_B:-204", "FILE_B:-204"}));
     item_calls.clear();
     kit.Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});  // moving: current only; Enter: picked
     kit.Pump();
@@ -296,7 +300,7 @@ TEST_F(Controls, PickingAListItemMakesItCurrentAndSelectsIt) {
     item_calls.clear();
     kit.ClickOn(d->Find("FILE_D"), 2);
     kit.Pump();
-    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_D:1002", "FILE_D:1012"}));
+    EXPECT_EQ(item_calls, (std::vector<std::string>{"FILE_D:-204", "FILE_D:1012"}));
     // An EVENT_SELECT sent by code to an item reaches its user function.
     item_calls.clear();
     d->Find("FILE_A")->HandleEvent(UI_EVENT(EVENT_SELECT));
@@ -356,8 +360,9 @@ TEST_F(Controls, AnItemMayRefillItsListWhilePicked) {
         ++refills;
         return code;
     };
-    kit.ClickOn(d->Find("FILE_B"),
-                2);  // double click: select, then no double-click to a deleted item
+    // Double click: the item refills the list when it becomes current; no
+    // double click goes to the deleted item.
+    kit.ClickOn(d->Find("FILE_B"), 2);
     kit.Pump();
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(files->Count(), 1);
@@ -385,11 +390,15 @@ TEST_F(Controls, ComboBoxOpensAndPicks) {
     EXPECT_EQ(combo->CurrentIndex(), 2);
     EXPECT_EQ(combo->Text(), "2");
     EXPECT_EQ(item_calls, (std::vector<std::string>{"NUM_2:1002"}));
-    // By mouse: open, then click the second row of the list.
+    // By mouse: open, then click the second row of the list (inside its
+    // frame); a click on the frame keeps it open.
     kit.ClickOn(combo);
     kit.Pump();
     ASSERT_TRUE(combo->IsOpen());
-    kit.Click(combo->true_region.left + 1, combo->true_region.top + 2);
+    kit.Click(combo->true_region.left + 1, combo->true_region.top + 1);
+    kit.Pump();
+    ASSERT_TRUE(combo->IsOpen());
+    kit.Click(combo->true_region.left + 1, combo->true_region.top + 3);
     kit.Pump();
     EXPECT_EQ(combo->CurrentIndex(), 1);
     // Esc closes an open list without changing it.
@@ -523,6 +532,46 @@ TEST_F(Menus, AltLetterOpensAndTheLetterChooses) {
     kit.Key(AltKey('h'));
     kit.Pump();
     EXPECT_EQ(m->posted.back(), 14402);
+}
+
+TEST_F(Menus, AltLetterOfTheBarGoesToItsMenuWhileAnotherIsOpen) {
+    DIALOG* m = Show("MAIN");
+    UIW_PULL_DOWN_MENU* bar = m->MenuBar();
+    // File holds "&Options...": Alt+O still opens the Options menu.
+    kit.Keys({AltKey('f'), AltKey('o')});
+    kit.Pump();
+    EXPECT_EQ(bar->OpenIndex(), 1);
+    EXPECT_TRUE(m->posted.empty());
+    // A letter of no menu does nothing; the plain letter chooses the item.
+    kit.Keys({AltKey('f'), AltKey('q')});
+    kit.Pump();
+    EXPECT_EQ(bar->OpenIndex(), 0);
+    kit.Key(RawKeyForChar('o'));
+    kit.Pump();
+    EXPECT_EQ(m->posted, (std::vector<int>{14009}));
+    // Alt and the letter of an entry without items chooses it.
+    kit.Keys({AltKey('f'), AltKey('g')});
+    kit.Pump();
+    EXPECT_EQ(m->posted, (std::vector<int>{14009, 14007}));
+    EXPECT_FALSE(bar->IsOpen());
+}
+
+TEST_F(Menus, AltF4ClosesTheWindowAlsoWithADropDownOpen) {
+    DIALOG* d = Show("DLG");  // kept: hidden, not deleted
+    DIALOG* m = Show("MAIN");
+    kit.screen->InsertChild(d);
+    kit.Pump();
+    kit.Key(KEY_ALT_F4);
+    kit.Pump();
+    EXPECT_FALSE(kit.screen->IsShown(d));
+    EXPECT_TRUE(d->posted.empty());
+    delete d;
+    // With the File menu of the base window open: the window is closed (and,
+    // not kept, deleted), which leaves the screen empty.
+    kit.Keys({AltKey('f'), KEY_ALT_F4});
+    EXPECT_EQ(m->MenuBar()->OpenIndex(), -1);
+    EXPECT_EQ(kit.Pump(), EVENT_SCREEN_EMPTY);
+    EXPECT_EQ(kit.screen->TopWindow(), nullptr);
 }
 
 TEST_F(Menus, MouseOpensAndChooses) {
@@ -719,10 +768,13 @@ TEST(Golden, DialogInEightyByTwentyFive) {
     w->SetCurrent(w->Find("COMBO"));
     kit.Key(KEY_SPACE);
     kit.Pump();
-    EXPECT_EQ(kit.ScreenLine(6).substr(40, 10), "alpha     ");
-    EXPECT_EQ(kit.ScreenLine(7).substr(40, 10), "beta      ");
-    EXPECT_EQ(kit.display.Grid().At(40, 6).attr, ATTR_REVERSE);  // highlighted in the open list
-    EXPECT_EQ(kit.display.Grid().At(40, 7).attr, ATTR_NORMAL);
+    // The open list has a frame of its own.
+    EXPECT_EQ(kit.ScreenLine(6).substr(40, 10), "+--------+");
+    EXPECT_EQ(kit.ScreenLine(7).substr(40, 10), "|alpha   |");
+    EXPECT_EQ(kit.ScreenLine(8).substr(40, 10), "|beta    |");
+    EXPECT_EQ(kit.ScreenLine(9).substr(40, 10), "+--------+");
+    EXPECT_EQ(kit.display.Grid().At(41, 7).attr, ATTR_REVERSE);  // highlighted in the open list
+    EXPECT_EQ(kit.display.Grid().At(41, 8).attr, ATTR_NORMAL);
 }
 
 TEST(Screen, WindowsLargerThanTheScreenAreKeptOnIt) {
@@ -739,6 +791,139 @@ TEST(Screen, WindowsLargerThanTheScreenAreKeptOnIt) {
     EXPECT_EQ(kit.display.Grid().At(79, 1).ch, BOX_TR);  // its frame is whole
     EXPECT_EQ(low->true_region.left, 60);
     EXPECT_EQ(low->true_region.top, 15);
+}
+
+TEST(Screen, CentredWindowsAreCentredAgainAfterAResize) {
+    UI_TEST_KIT kit(
+        "UIW_WINDOW SIZED size=20,6 text=\"Sized\" {\n  UIW_BORDER -\n}\n"
+        "UIW_WINDOW PLACED at=5,3,30,8 {\n  UIW_BORDER -\n"
+        "  UIW_BUTTON WIDE at=10,2,40,1 text=\"&Wide\"\n}\n");
+    auto* placed = new UIW_WINDOW("PLACED");
+    auto* sized = new UIW_WINDOW("SIZED");
+    auto* centred = new UIW_WINDOW(0, 0, 30, 9);
+    centred->Add(new UIW_BORDER);
+    kit.screen->CenterWindow(centred);
+    auto* moved = new UIW_WINDOW(0, 0, 10, 4);
+    kit.screen->CenterWindow(moved);
+    for (UIW_WINDOW* w : {placed, sized, centred, moved}) kit.screen->InsertChild(w);
+    kit.Pump();
+    moved->StartMoving();  // placed by the user from now on
+    kit.Keys({KEY_LEFT, KEY_ENTER});
+    kit.Pump();
+    EXPECT_EQ(moved->relative.left, 34);
+    EXPECT_EQ(centred->true_region.left, 25);
+    EXPECT_EQ(centred->true_region.top, 8);
+
+    struct Size {
+        int columns, lines;
+    };
+    for (Size size : {Size{100, 30}, Size{60, 14}, Size{80, 25}}) {
+        kit.display.Resize(size.columns, size.lines);
+        kit.Post(EVENT_RESIZE);
+        kit.Pump();
+        std::string at = std::to_string(size.columns) + "x" + std::to_string(size.lines);
+        EXPECT_EQ(centred->true_region.left, (size.columns - 30) / 2) << at;
+        EXPECT_EQ(centred->true_region.top, (size.lines - 9) / 2) << at;
+        EXPECT_EQ(sized->true_region.left, (size.columns - 20) / 2) << at;
+        EXPECT_EQ(sized->true_region.top, (size.lines - 6) / 2) << at;
+        EXPECT_EQ(moved->true_region.left, 34) << at;
+        EXPECT_EQ(placed->true_region.left, 5) << at;
+        EXPECT_EQ(placed->true_region.top, 3) << at;
+    }
+    // A control wider than its window stays inside the frame.
+    kit.screen->InsertChild(placed);
+    kit.Pump();
+    EXPECT_EQ(kit.display.Grid().At(34, 6).ch, BOX_V);
+    EXPECT_EQ(kit.display.Grid().At(35, 6).ch, ' ');
+    for (UIW_WINDOW* w : {placed, sized, centred, moved}) {
+        kit.screen->RemoveChild(w);
+        delete w;
+    }
+}
+
+TEST(Screen, DropDownsStayOnTheScreenWithEveryEntryReachable) {
+    UI_TEST_KIT kit(R"(
+UIW_WINDOW LOW at=50,17,30,8 {
+  UIW_BORDER -
+  UIW_PULL_DOWN_MENU - {
+    UIW_PULL_DOWN_ITEM - text="&Left" {
+      UIW_POP_UP_ITEM - text="&One" value=501
+    }
+    UIW_PULL_DOWN_ITEM - text="&Right" {
+      UIW_POP_UP_ITEM - text="A rather long item text" value=502
+    }
+  }
+  UIW_COMBO_BOX LOW_COMBO at=2,4,12,4 {
+    UIW_BUTTON - text="c0"
+    UIW_BUTTON - text="c1"
+    UIW_BUTTON - text="c2"
+    UIW_BUTTON - text="c3"
+  }
+}
+UIW_WINDOW MID at=0,0,30,9 {
+  UIW_BORDER -
+  UIW_COMBO_BOX MID_COMBO at=2,3,12,10 {
+    UIW_BUTTON - text="m0"
+    UIW_BUTTON - text="m1"
+    UIW_BUTTON - text="m2"
+    UIW_BUTTON - text="m3"
+    UIW_BUTTON - text="m4"
+    UIW_BUTTON - text="m5"
+  }
+}
+)");
+    auto* w = new UIW_WINDOW("LOW");
+    kit.screen->InsertChild(w);
+    kit.Pump();
+    auto* combo = w->Get<UIW_COMBO_BOX>("LOW_COMBO");
+    ASSERT_EQ(combo->true_region.top, 23);  // the line above the bottom one
+    // Four entries and a frame do not fit below the field: the list opens
+    // above it, and a click reaches each entry.
+    for (int i = 0; i < 4; ++i) {
+        kit.ClickOn(combo);
+        kit.Pump();
+        ASSERT_TRUE(combo->IsOpen());
+        EXPECT_EQ(kit.ScreenLine(combo->true_region.top - 6).substr(combo->true_region.left, 3),
+                  "+--");
+        int row = combo->true_region.top - 5 + i;
+        EXPECT_EQ(kit.ScreenLine(row).substr(combo->true_region.left, 3), "|c" + std::to_string(i))
+            << kit.Screen();
+        kit.Click(combo->true_region.left + 2, row);
+        kit.Pump();
+        EXPECT_EQ(combo->CurrentIndex(), i);
+        EXPECT_FALSE(combo->IsOpen());
+    }
+    // A menu at the right edge is moved left to stay whole.
+    kit.Key(AltKey('r'));
+    kit.Pump();
+    EXPECT_NE(kit.ScreenLine(w->true_region.top + 3).find("A rather long item text"),
+              std::string::npos)
+        << kit.Screen();
+    EXPECT_EQ(kit.display.Grid().At(79, w->true_region.top + 2).ch, BOX_TR);
+    kit.Key(KEY_ESC);
+    kit.screen->RemoveChild(w);
+    delete w;
+
+    // A list with room neither below nor above is cut to the room below (two
+    // rows on nine lines); the keys scroll it to every entry.
+    kit.display.Resize(80, 9);
+    kit.Post(EVENT_RESIZE);
+    auto* mid = new UIW_WINDOW("MID");
+    kit.screen->InsertChild(mid);
+    kit.Pump();
+    auto* long_list = mid->Get<UIW_COMBO_BOX>("MID_COMBO");
+    kit.ClickOn(long_list);
+    kit.Pump();
+    EXPECT_EQ(kit.ScreenLine(8).substr(long_list->true_region.left, 3), "+--") << kit.Screen();
+    EXPECT_EQ(kit.ScreenLine(7).substr(long_list->true_region.left, 3), "|m1");
+    kit.Keys({KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN});
+    kit.Pump();
+    EXPECT_EQ(kit.ScreenLine(7).substr(long_list->true_region.left, 3), "|m5") << kit.Screen();
+    kit.Click(long_list->true_region.left + 2, 6);
+    kit.Pump();
+    EXPECT_EQ(long_list->CurrentIndex(), 4);
+    kit.screen->RemoveChild(mid);
+    delete mid;
 }
 
 TEST(Screen, MaximizedWindowsFollowAResize) {

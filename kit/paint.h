@@ -14,3 +14,9 @@ void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, u
 unsigned char LabelAttr(bool disabled, bool highlighted);
 // A frame of line characters around a region.
 void DrawBox(UI_CELL_GRID& grid, const UI_REGION& region, unsigned char attr = ATTR_NORMAL);
+// Where a drop-down box of `width` by `height` cells goes: below `anchor` (a
+// field or menu entry), moved left to stay inside a screen of `columns` by
+// `lines`; when it does not fit below, above the anchor if there is more
+// room there, and cut to the room it has.
+UI_REGION PlaceDropDown(const UI_REGION& anchor, int left, int width, int height, int columns,
+                        int lines);

@@ -245,6 +245,7 @@ void ApplyCommon(UI_WINDOW_OBJECT* o, const UI_RESOURCE_NODE& node) {
         o->relative.height = v[1];
         o->relative.left = std::max(0, (UI_KIT::Columns() - v[0]) / 2);
         o->relative.top = std::max(0, (UI_KIT::Lines() - v[1]) / 2);
+        o->centered = true;
     }
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(o)) {
         if (combo->relative.height > 1) combo->list_height = combo->relative.height;
@@ -512,6 +513,8 @@ std::vector<std::string> UI_STORAGE::WindowNames() const { return window_order_;
 
 bool UI_STORAGE::LoadInto(UIW_WINDOW* window, const std::string& name) const {
     const UI_RESOURCE_NODE* node = FindWindow(name);
+    if (!node && std::find(missing_.begin(), missing_.end(), name) == missing_.end())
+        missing_.push_back(name);
     if (!window || !node) return false;
     ApplyCommon(window, *node);
     window->string_id = name;

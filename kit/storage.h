@@ -50,8 +50,11 @@ public:
     const std::map<int, UI_HELP_TOPIC>& HelpTopics() const { return help_; }
 
     // Builds the named window's attributes and children into `window`;
-    // false when there is no such window.
+    // false when there is no such window (its name is then kept in
+    // MissingWindows()).
     bool LoadInto(UIW_WINDOW* window, const std::string& name) const;
+    // The names of windows asked for and not found, in the order asked.
+    const std::vector<std::string>& MissingWindows() const { return missing_; }
     // Creates one object (and its children) from a node; null for an unknown class.
     static UI_WINDOW_OBJECT* CreateObject(const UI_RESOURCE_NODE& node);
 
@@ -76,4 +79,5 @@ private:
     std::map<std::string, UI_RESOURCE_NODE> windows_;
     std::vector<std::string> window_order_;
     std::map<int, UI_HELP_TOPIC> help_;
+    mutable std::vector<std::string> missing_;
 };

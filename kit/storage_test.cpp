@@ -110,9 +110,15 @@ TEST(Storage, TheDocumentedExampleParses) {
 
 TEST(Storage, MissingWindowLeavesAnEmptyWindow) {
     auto storage = UI_STORAGE::FromText(kDialog);
+    EXPECT_TRUE(storage->MissingWindows().empty());
     UIW_WINDOW w("NO_SUCH", storage.get());
     EXPECT_FALSE(w.LoadedFromStorage());
     EXPECT_EQ(w.ChildCount(), 0);
+    // The names asked for in vain are kept, once each, for the program to report.
+    UIW_WINDOW again("NO_SUCH", storage.get());
+    UIW_WINDOW other("NOR_THIS", storage.get());
+    EXPECT_EQ(storage->MissingWindows(), (std::vector<std::string>{"NO_SUCH", "NOR_THIS"}));
+    EXPECT_TRUE(storage->Ok());
 }
 
 TEST(Storage, DamageNamesTheLine) {

@@ -330,6 +330,12 @@ void UI_CONTAINER::LayoutChildren(const UI_REGION& client) {
 
 namespace {
 
+// The system, minimize and maximize buttons: they sit on the window's frame.
+bool IsFrameButton(UI_WINDOW_OBJECT* o) {
+    return dynamic_cast<UIW_SYSTEM_BUTTON*>(o) || dynamic_cast<UIW_MAXIMIZE_BUTTON*>(o) ||
+           dynamic_cast<UIW_MINIMIZE_BUTTON*>(o);
+}
+
 // The first child of that class, or null.
 template <class T>
 T* FindChildOfType(const UI_NODE_LIST& list) {
@@ -539,6 +545,16 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         }
         return EVENT_KEY;
     }
+    if (raw == KEY_ALT_F4) {
+        // The system menu's "Close": also while a drop-down is open.
+        if (UIW_PULL_DOWN_MENU* bar = MenuBar()) bar->Close();
+        if (auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_)) sys->Close();
+        if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) combo->Close();
+        UI_EVENT close(EVENT_CLOSE);
+        close.data = this;
+        UI_KIT::Post(close);
+        return EVENT_KEY;
+    }
     if (UI_WINDOW_OBJECT* open = OpenDropDown()) return open->HandleEvent(event);
     if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
         if (combo->IsOpen()) return combo->HandleEvent(event);
@@ -586,9 +602,6 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         return S_UNKNOWN;
     case KEY_F1:
         return HandleEvent(UI_EVENT(EVENT_HELP));
-    case KEY_ALT_F4:
-        UI_KIT::Post(EVENT_CLOSE);
-        return EVENT_KEY;
     default:
         break;
     }
@@ -738,9 +751,10 @@ void UIW_WINDOW::Layout(const UI_REGION& screen) {
     int right = true_region.left + true_region.width - 1;
     for (UI_ELEMENT* e = children_.Last(); e; e = e->Previous()) {
         UI_WINDOW_OBJECT* c = static_cast<UI_WINDOW_OBJECT*>(e);
+        if (!IsFrameButton(c)) continue;
         if (dynamic_cast<UIW_SYSTEM_BUTTON*>(c)) {
             c->true_region = {true_region.left + 1, true_region.top, 3, 1};
-        } else if (dynamic_cast<UIW_MAXIMIZE_BUTTON*>(c) || dynamic_cast<UIW_MINIMIZE_BUTTON*>(c)) {
+        } else {
             right -= 3;
             c->true_region = {right, true_region.top, 3, 1};
         }
@@ -774,7 +788,18 @@ void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
             grid.PutText(col, r.top, t, focused ? (ATTR_BOLD | ATTR_REVERSE) : ATTR_BOLD, width);
         }
     }
-    UI_CONTAINER::Paint(grid, focused);
+    // The controls stay inside the frame (of a window cut to the screen too),
+    // the buttons on the frame inside the window; open lists and menus may
+    // reach past it.
+    UI_REGION inside = r;
+    if (border)
+        inside = {r.left + 1, r.top + 1, std::max(0, r.width - 2), std::max(0, r.height - 2)};
+    for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
+        auto* c = static_cast<UI_WINDOW_OBJECT*>(e);
+        grid.SetClip(IsFrameButton(c) ? r : inside);
+        c->Paint(grid, c->HasFocus());
+    }
+    grid.ClearClip();
     for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
         static_cast<UI_WINDOW_OBJECT*>(e)->PaintOverlay(grid);
     if (current_ && current_->parent != this) current_->PaintOverlay(grid);

@@ -84,6 +84,10 @@ public:
     // Place in the parent's client area, in character cells.
     UI_REGION relative;
     bool auto_place = false;  // placed by the automatic layout
+    // A window centred on the screen (CenterWindow, size= in the resource
+    // file): centred again whenever it is laid out, so also after a resize;
+    // moving it by keyboard ends that.
+    bool centered = false;
     // Place on the screen after the last layout.
     UI_REGION true_region;
 
@@ -236,7 +240,10 @@ public:
 
     // Keyboard moving (the system button's "&Move"): the arrows move the
     // window a cell at a time until Enter or Esc.
-    void StartMoving() { moving_ = true; }
+    void StartMoving() {
+        moving_ = true;
+        centered = false;
+    }
     bool IsMoving() const { return moving_; }
 
 protected:

@@ -126,9 +126,35 @@ TEST_F(ShellRunTest, DamagedResourceFile) {
     EXPECT_EQ(nullptr, UI_KIT::screen_manager);
 }
 
+TEST_F(ShellRunTest, ResourceFileWithoutTheWindowsOfTheStartUp) {
+    std::string renamed = AssembledResources();
+    const std::string name = "UIW_WINDOW MIRT_MAIN_WINDOW ";
+    ASSERT_NE(std::string::npos, renamed.find(name));
+    renamed.replace(renamed.find(name), name.size(), "UIW_WINDOW MIRT_OTHER_WINDOW ");
+    const std::string cases[] = {
+        "",                                                        // empty
+        "# only a comment\nhelp 25 H title=\"x\" {\n  text\n}\n",  // no window at all
+        renamed,                                                   // everything but the main window
+    };
+    for (const std::string& text : cases) {
+        ASSERT_TRUE(mv::WriteFileAtomic(res_, text));
+        err_.str("");
+        messages_.clear();
+        input_.Clear();
+        input_.PushKey(KEY_ENTER);  // dismisses the report
+        EXPECT_EQ(1, Run()) << text.substr(0, 40);
+        ASSERT_EQ(1u, messages_.size());
+        EXPECT_EQ("Data storage file \n'" + res_ + "'\n not found or not correct.",
+                  messages_[0].text);
+        EXPECT_EQ(res_ + ": no window MIRT_MAIN_WINDOW\n", err_.str());
+        EXPECT_FALSE(mv::FileExists(ini_));
+        EXPECT_EQ(nullptr, UI_KIT::screen_manager);
+    }
+}
+
 TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
     InstallResources();
-    // A record with bytes behind the command's NUL: they do not survive.
+    // A record with bytes behind the command's NUL: it goes back as it was read.
     std::string bytes(130, 'J');
     bytes[0] = 7;
     bytes[1] = 0;
@@ -145,10 +171,7 @@ TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
 
     std::string written;
     ASSERT_TRUE(mv::ReadFileBytes(ini_, written));
-    std::string expected(130, '\0');
-    expected[0] = 7;
-    std::memcpy(&expected[2], "vim", 3);
-    EXPECT_EQ(expected, written);
+    EXPECT_EQ(bytes, written);
     EXPECT_STREQ("vim", preferences.editor_command);
     EXPECT_EQ(root_ + "/bin/mirtova2.ini", ini_path);
     EXPECT_EQ(nullptr, shell_screen_manager);
