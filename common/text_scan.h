@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/paths.h"
+#include "common/textfile.h"
+
 namespace mv {
 
 // What is wrong with a damaged text file, and where.
@@ -46,6 +49,23 @@ private:
     size_t pos_ = 0;
     int line_ = 1;
 };
+
+// The frame of a reader of a named file: reads the file (its exact name, else
+// without case) and gives parse(text, error), or `cannot_open` with the reason
+// "the file cannot be opened"; the error, when given, names the file.
+template <class Error, class Parse>
+int ReadNamedFile(const std::string& path, Error* error, int cannot_open, Parse parse) {
+    std::string text;
+    int status = cannot_open;
+    if (ReadFileBytes(ResolveOrSame(path), text)) {
+        status = parse(text, error);
+    } else if (error) {
+        *error = Error();
+        error->reason = "the file cannot be opened";
+    }
+    if (error) error->path = path;
+    return status;
+}
 
 // The whole text, leading and trailing blanks aside, is written as one
 // decimal number (of any size).

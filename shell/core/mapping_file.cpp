@@ -138,18 +138,10 @@ int ParseMappingText(std::string_view text, MappingTable& table, MappingFileErro
 }
 
 int ReadMappingFile(const std::string& path, MappingTable& table, MappingFileError* error) {
-    std::string text;
-    if (!mv::ReadFileBytes(mv::ResolveOrSame(path), text)) {
-        if (error) {
-            *error = MappingFileError();
-            error->path = path;
-            error->reason = "the file cannot be opened";
-        }
-        return kMappingCannotOpen;
-    }
-    int status = ParseMappingText(text, table, error);
-    if (error) error->path = path;
-    return status;
+    return mv::ReadNamedFile(path, error, kMappingCannotOpen,
+                             [&](const std::string& text, MappingFileError* e) {
+                                 return ParseMappingText(text, table, e);
+                             });
 }
 
 std::string MappingEntryProblem(const MAPPING_ENTRY& e) {

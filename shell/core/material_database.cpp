@@ -98,16 +98,8 @@ int ParseMaterialDatabase(std::string_view text, MaterialDatabase& out, mv::Text
 }
 
 int ReadMaterialDatabase(const std::string& path, MaterialDatabase& db, mv::TextFileError* error) {
-    std::string text;
-    if (!mv::ReadFileBytes(mv::ResolveOrSame(path), text)) {
-        if (error) {
-            *error = mv::TextFileError();
-            error->path = path;
-            error->reason = "the file cannot be opened";
-        }
-        return kDatabaseCannotOpen;
-    }
-    int status = ParseMaterialDatabase(text, db, error);
-    if (error) error->path = path;
-    return status;
+    return mv::ReadNamedFile(path, error, kDatabaseCannotOpen,
+                             [&](const std::string& text, mv::TextFileError* e) {
+                                 return ParseMaterialDatabase(text, db, e);
+                             });
 }
