@@ -31,6 +31,7 @@ asan: deps
 
 bench: build
 	$(BUILD)/calc/kelvo_bench
+	$(BUILD)/energy/fenrud_bench
 
 clean:
 	rm -rf $(BUILD) build-asan
