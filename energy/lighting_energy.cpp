@@ -210,7 +210,7 @@ void FinishSettings(EnergySettings& s) {
         for (int n = 1; n <= kAllNodes; ++n) s.ref_points.push_back(n);
     }
     if ((s.lampcontrol == 2 || s.lampcontrol == 3) && !(s.lumeff > 0.0f)) {
-        const std::string& from = s.mode == 0 ? s.link_path : std::string("fenrud.tmp");
+        const std::string from = s.mode == 0 ? s.link_path : "fenrud.tmp";
         Throw(kExitLimit, StringPrintf("%s: a luminous efficacy of %g: lamp control %d divides by "
                                        "it and needs one above 0",
                                        from.c_str(), s.lumeff, s.lampcontrol));
