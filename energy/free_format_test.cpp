@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 namespace mv::fenrud {
 namespace {
@@ -29,41 +30,51 @@ TEST(FreeFormatReader, AReadRunsAcrossLinesAndDropsTheRestOfItsLastLine) {
     EXPECT_EQ(r.ReadLine(line), Status::kEnd);
 }
 
+// One value read from `text`: its status, and the value (unchanged on a failure).
+template <class T>
+struct Case {
+    const char* text;
+    Status status;
+    T value;
+};
+
+template <class T>
+void ExpectReads(const std::vector<Case<T>>& cases) {
+    for (const Case<T>& c : cases) {
+        FreeFormatReader r(c.text);
+        T v = 0;
+        r.Begin();
+        EXPECT_EQ(r.Next(v), c.status) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
 TEST(FreeFormatReader, NumbersAreDecimalAndWithinRange) {
-    const struct {
-        const char* text;
-        Status status;
-        float value;
-    } reals[] = {
-        {"2.00", Status::kOk, 2.0f},   {"+1.5", Status::kOk, 1.5f}, {"-.5", Status::kOk, -0.5f},
-        {"1d3", Status::kOk, 1000.0f}, {"2E-1", Status::kOk, 0.2f}, {"7.", Status::kOk, 7.0f},
-        {"inf", Status::kBad, 0.0f},   {"nan", Status::kBad, 0.0f}, {"0x10", Status::kBad, 0.0f},
-        {"1e39", Status::kBad, 0.0f},  {"+-1", Status::kBad, 0.0f}, {"1e", Status::kBad, 0.0f},
-        {"1,5", Status::kBad, 0.0f},   {".", Status::kBad, 0.0f},   {"", Status::kEnd, 0.0f},
-    };
-    for (const auto& c : reals) {
-        FreeFormatReader r(c.text);
-        float v = 0.0f;
-        r.Begin();
-        EXPECT_EQ(r.Next(v), c.status) << c.text;
-        EXPECT_EQ(v, c.value) << c.text;
-    }
-    const struct {
-        const char* text;
-        Status status;
-        int value;
-    } integers[] = {
-        {"65535", Status::kOk, 65535}, {"-2147483648", Status::kOk, -2147483647 - 1},
-        {"+7", Status::kOk, 7},        {"2147483648", Status::kBad, 0},
-        {"5.0", Status::kBad, 0},      {"-", Status::kBad, 0},
-    };
-    for (const auto& c : integers) {
-        FreeFormatReader r(c.text);
-        int v = 0;
-        r.Begin();
-        EXPECT_EQ(r.Next(v), c.status) << c.text;
-        EXPECT_EQ(v, c.value) << c.text;
-    }
+    ExpectReads<float>({
+        {"2.00", Status::kOk, 2.0f},
+        {"+1.5", Status::kOk, 1.5f},
+        {"-.5", Status::kOk, -0.5f},
+        {"1d3", Status::kOk, 1000.0f},
+        {"2E-1", Status::kOk, 0.2f},
+        {"7.", Status::kOk, 7.0f},
+        {"inf", Status::kBad, 0.0f},
+        {"nan", Status::kBad, 0.0f},
+        {"0x10", Status::kBad, 0.0f},
+        {"1e39", Status::kBad, 0.0f},
+        {"+-1", Status::kBad, 0.0f},
+        {"1e", Status::kBad, 0.0f},
+        {"1,5", Status::kBad, 0.0f},
+        {".", Status::kBad, 0.0f},
+        {"", Status::kEnd, 0.0f},
+    });
+    ExpectReads<int>({
+        {"65535", Status::kOk, 65535},
+        {"-2147483648", Status::kOk, -2147483647 - 1},
+        {"+7", Status::kOk, 7},
+        {"2147483648", Status::kBad, 0},
+        {"5.0", Status::kBad, 0},
+        {"-", Status::kBad, 0},
+    });
 }
 
 }  // namespace
