@@ -32,6 +32,7 @@ asan: deps
 bench: build
 	$(BUILD)/calc/kelvo_bench
 	$(BUILD)/converter/linking_bench
+	$(BUILD)/energy/fenrud_bench
 
 clean:
 	rm -rf $(BUILD) build-asan
