@@ -89,8 +89,10 @@ public:
         ASSERT_TRUE(mv::WriteFileAtomic(path, "#!/bin/sh\n" + script));
         ASSERT_EQ(chmod(path.c_str(), 0755), 0);
     }
-    // This build's kelvoqxa, installed under its name.
-    void RealKelvoqxa() { StandIn("kelvoqxa", "exec '" + KelvoqxaPath() + "' \"$@\"\n"); }
+    // This build's program `name` (kelvoqxa, fenrud2), installed under its name.
+    void ThisBuilds(const std::string& name) {
+        StandIn(name, "exec '" + InstalledProgram(name) + "' \"$@\"\n");
+    }
 
     SCOPED_RECORDING_TERMINAL terminal;
     RECORDING_SCREEN_HOST screen;

@@ -418,6 +418,14 @@ TEST_F(LinkRunsTest, FailingProgramsStopTheChain) {
     EXPECT_EQ(Programs(), (std::vector<std::string>{"fenrud2", "fenrud2"}));
     EXPECT_FALSE(mv::FileExists("tholm.tmp"));
 
+    // One pass on its own: fenrud2's exit code, or 1 when it did not start.
+    host_ = STUB_HOST();
+    host_.results["fenrud2"] = {7, ""};
+    EXPECT_EQ(RunLightingEnergy(doc_, At("yearmed1.plt"), host_), 7);
+    EXPECT_EQ(RunLightingEnergy(doc_, At("none.plt"), host_), 1);
+    EXPECT_EQ(host_.shown, std::vector<std::string>{"Error: Can't read plot file."});
+    EXPECT_EQ(Programs(), std::vector<std::string>{"fenrud2"});
+
     // With the setting on, fenrud.tmp and tholm.tmp go; the tables stay.
     host_ = STUB_HOST();
     host_.question_answers = {ANSWER_NO};
@@ -496,7 +504,7 @@ protected:
 };
 
 TEST_F(LinkScreenHostTest, RealProgramsRunThroughTheSpawnRunner) {
-    bin_.RealKelvoqxa();
+    bin_.ThisBuilds("kelvoqxa");
     bin_.StandIn("fenrud2",
                  "cat fenrud.tmp >> fenrud.seen\n"
                  "lpl=$(sed -n 3p fenrud.tmp | tr -d '\\r')\n"

@@ -353,7 +353,7 @@ TEST_F(ScreenHostTest, VisualizationWritesTheOctreeWithoutAShell) {
 
 TEST_F(ScreenHostTest, RealCalculationWritesThePlotFile) {
     // This build's kelvoqxa from the installation the tests run on.
-    bin_.RealKelvoqxa();
+    bin_.ThisBuilds("kelvoqxa");
     OpenRoom();
     ASSERT_EQ(RunCalculation(doc_, 0, input_, header_, bin_.screen), KV_RUN_DONE);
     KV_PLOT_RECORD plot(dir_ + "/side-lit.plt");
