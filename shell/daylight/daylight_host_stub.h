@@ -25,12 +25,18 @@ public:
     std::vector<std::string> shown;  // "Error: ...", "Warning: ...", "File Error: ..."
     std::vector<int> answers;        // answers to the save question, in turn (then Cancel)
     int asked = 0;
+    // Other questions: "title: text" of each, and the answers in turn (then Cancel).
+    std::vector<std::string> questions;
+    std::vector<int> question_answers;
+    std::vector<int> question_defaults;              // the default button of each
     std::set<std::string> missing;                   // programs not installed
     std::map<std::string, KV_SPAWN_RESULT> results;  // by program; default exit 0
     std::map<std::string, std::function<void(const KV_SPAWN_REQUEST&)>> actions;
-    std::vector<std::string> watched = {"pelnor.cfg", "druvik.tmp"};
+    std::vector<std::string> watched = {"pelnor.cfg", "druvik.tmp", "fenrud.tmp", "tholm.tmp",
+                                        "quastel.tmp"};
     std::vector<RUN> runs;
     int restored = 0;
+    int wait_pointer = 0;
     bool delete_temp = false;
 
     void ShowError(const std::string& text) override { shown.push_back("Error: " + text); }
@@ -41,6 +47,13 @@ public:
     int AskSaveChanges() override {
         return asked < static_cast<int>(answers.size()) ? answers[asked++]
                                                         : (++asked, ANSWER_CANCEL);
+    }
+    int AskYesNoCancel(const std::string& title, const std::string& text,
+                       int default_button) override {
+        const size_t n = questions.size();
+        questions.push_back(title + ": " + text);
+        question_defaults.push_back(default_button);
+        return n < question_answers.size() ? question_answers[n] : ANSWER_CANCEL;
     }
     std::string FindProgram(const std::string& name) override {
         return missing.count(name) ? "" : "/stand-in/" + name;
@@ -61,6 +74,7 @@ public:
         return ok;
     }
     void RestoreScreen() override { ++restored; }
+    void ShowWaitPointer() override { ++wait_pointer; }
     bool DeleteTempFiles() override { return delete_temp; }
 };
 

@@ -25,11 +25,12 @@ inline std::string Fixture(const std::string& name) {
     return std::string(MV_SOURCE_DIR) + "/shell/daylight/testdata/" + name;
 }
 
-// This build's kelvoqxa in the installation root the tests run on.
-inline std::string KelvoqxaPath() {
+// This build's program `name` in the installation root the tests run on.
+inline std::string InstalledProgram(const std::string& name) {
     const char* root = std::getenv("MV_ROOT");
-    return std::string(root && *root ? root : MV_BINARY_DIR "/root") + "/bin/kelvoqxa";
+    return std::string(root && *root ? root : MV_BINARY_DIR "/root") + "/bin/" + name;
 }
+inline std::string KelvoqxaPath() { return InstalledProgram("kelvoqxa"); }
 
 // Copies the files into `dir` and runs kelvoqxa there on `model`; its exit status.
 inline int RunKelvoqxa(const std::string& dir, const std::string& model,

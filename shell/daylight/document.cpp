@@ -100,7 +100,7 @@ int KV_DOCUMENT::SaveModel(KV_SHELL_HOST& host) {
     if (file_kind == 2) {
         if (!link) return 0;
         // The model is saved beside its link file, and the link file names it.
-        m.in_path = mv::StripExtension(link->link_path) + ".in";
+        m.in_path = LinkedModelPath();
         link->in_path = m.in_path;
     }
     const std::string stem = mv::StripExtension(m.in_path);
@@ -129,6 +129,10 @@ int KV_DOCUMENT::SaveModel(KV_SHELL_HOST& host) {
     modified = 0;
     input_changed = 1;
     return 1;
+}
+
+std::string KV_DOCUMENT::LinkedModelPath() const {
+    return link ? mv::StripExtension(link->link_path) + ".in" : "";
 }
 
 int KV_DOCUMENT::SaveModelAs(const std::string& path, KV_SHELL_HOST& host) {

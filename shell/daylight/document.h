@@ -49,6 +49,9 @@ public:
     // saved or when no model is open, 0 on a failure (shown by the host;
     // the record keeps its names).
     int SaveModel(KV_SHELL_HOST& host);
+    // The model file that SaveModel writes for an energy-link file: the
+    // link file's name with the extension ".in", beside it.
+    std::string LinkedModelPath() const;
 
     // Save As: the link file (energy-link file) or the model file becomes
     // `path`, then SaveModel; file_path becomes `path` when it saved. A link

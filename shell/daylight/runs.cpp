@@ -13,11 +13,6 @@
 #include "shell/daylight/plot_record.h"
 #include "shell/daylight/shell_host.h"
 
-namespace {
-
-constexpr uint16_t kUnusedRunFlag = 0x04;  // passed by the plot runs, no effect
-
-// Every outside program of a run must be there before the run changes anything.
 bool ProgramsInstalled(KV_SHELL_HOST& host, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (host.FindProgram(name).empty()) {
@@ -28,16 +23,14 @@ bool ProgramsInstalled(KV_SHELL_HOST& host, const std::vector<std::string>& name
     return true;
 }
 
-std::string ReturnsErrorText(const std::string& program, int status) {
-    return mv::StringPrintf("%s returns errorcode %i", program.c_str(), status);
-}
-
-bool WriteTemporaryFile(const std::string& name, const std::string& text) {
-    return mv::WriteTextFileAtomic(name, text);
-}
-
 void RemoveTemporaryFile(KV_SHELL_HOST& host, const std::string& name) {
     if (host.DeleteTempFiles()) std::remove(name.c_str());
+}
+
+namespace {
+
+std::string ReturnsErrorText(const std::string& program, int status) {
+    return mv::StringPrintf("%s returns errorcode %i", program.c_str(), status);
 }
 
 std::string Trim(const std::string& s) {
@@ -131,8 +124,8 @@ KV_RUN_RESULT RunCalculation(KV_DOCUMENT& doc, int mode, const INPUT_PLOT_OPTION
         if (!input_plot) return KV_RUN_DONE;
     }
 
-    if (!WriteTemporaryFile(kInputPlotConfig,
-                            InputPlotConfigText(doc.file_path, options, header))) {
+    if (!mv::WriteTextFileAtomic(kInputPlotConfig,
+                                 InputPlotConfigText(doc.file_path, options, header))) {
         if (run_transform) host.RestoreScreen();
         host.ShowWarning("Cannot write configuration file for graphical input control.");
         return KV_RUN_FAILED;
@@ -217,7 +210,7 @@ KV_RUN_RESULT startOutputPlot(KV_DOCUMENT& doc, const PLOT_HEADER& header,
         host.ShowError(kNoWorkSurfaceText);
         return KV_RUN_FAILED;
     }
-    if (!WriteTemporaryFile(kOutputPlotFile, text)) return KV_RUN_FAILED;
+    if (!mv::WriteTextFileAtomic(kOutputPlotFile, text)) return KV_RUN_FAILED;
 
     KV_SPAWN_REQUEST run;
     run.program = kOutputPlotProgram;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/daylight/plot_options.h"
 
@@ -23,6 +24,9 @@ constexpr const char* kOutputPlotFile = "druvik.tmp";
 constexpr const char* kOctreeFile = "rview.tmp";
 // The calculation's error file, in the directory it ran in.
 constexpr const char* kCalculationErrorFile = "KVRUNQ12.ERR";
+
+// Passed by the plot and energy runs beside their flags; it has no effect.
+constexpr uint16_t kUnusedRunFlag = 0x04;
 
 // Exit code of the section plot for too many nodes, and its message.
 constexpr int16_t kNodeLimitExit = 91;
@@ -69,3 +73,10 @@ std::string OutputPlotText(const KV_PLOT_RECORD& plot, const std::string& model_
 // the error file.
 std::string CalculationErrorText(int16_t status, const std::string& output,
                                  const std::string& error_file_text);
+
+// Every outside program of a run is there before the run asks or writes
+// anything: false, with the host showing which one, when one is not installed.
+bool ProgramsInstalled(KV_SHELL_HOST& host, const std::vector<std::string>& names);
+
+// Removes a temporary file when the shell's delete-temporary-files setting is on.
+void RemoveTemporaryFile(KV_SHELL_HOST& host, const std::string& name);

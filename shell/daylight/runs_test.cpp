@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "shell/core/globals.h"
-#include "shell/core/recording_terminal.h"
 #include "shell/core/runners.h"
 #include "shell/daylight/daylight_host_stub.h"
+#include "shell/daylight/daylight_run_fixture.h"
 #include "shell/daylight/daylight_test_util.h"
 #include "shell/daylight/document.h"
 #include "shell/daylight/plot_record.h"
@@ -26,36 +22,11 @@ using daylight_test::Fixture;
 using daylight_test::Room;
 using daylight_test::STUB_HOST;
 
-// Runs take place in a fresh current directory, as after browsing there.
-class RunsTest : public ::testing::Test {
+class RunsTest : public daylight_test::RunDirTest {
 protected:
-    void SetUp() override {
-        old_dir_ = mv::CurrentDirectory();
-        ASSERT_EQ(chdir(tmp_.path().c_str()), 0);
-        dir_ = tmp_.path();
-        default_def_path = dir_ + "/missing.def";
-    }
-    void TearDown() override { ASSERT_EQ(chdir(old_dir_.c_str()), 0); }
-
-    std::string Copy(const std::string& from, const std::string& name) {
-        const std::string to = mv::JoinPath(dir_, name);
-        EXPECT_TRUE(mv::WriteFileAtomic(to, Bytes(from)));
-        return to;
-    }
     // The side-lit room opened from the test directory.
     void OpenRoom() { ASSERT_TRUE(doc_.OpenModel(Copy(Room("side-lit.in"), "room.in"), host_)); }
 
-    std::vector<std::string> Programs() const {
-        std::vector<std::string> p;
-        for (const auto& r : host_.runs) p.push_back(r.request.program);
-        return p;
-    }
-
-    std::string old_dir_;
-    mv::TestDir tmp_{"/tmp/mvruns"};
-    std::string dir_;
-    KV_DOCUMENT doc_;
-    STUB_HOST host_;
     INPUT_PLOT_OPTIONS input_;
     PLOT_HEADER header_;
 };
@@ -353,57 +324,38 @@ TEST_F(RunsTest, VisualizationArgumentVectors) {
     }
 }
 
-// The shell's own host: programs found in the installation's bin directory,
-// started with their argument vectors through the spawn runner.
 class ScreenHostTest : public RunsTest {
 protected:
     void SetUp() override {
         RunsTest::SetUp();
-        saved_bin_ = bin_dir;
-        bin_dir = dir_ + "/bin";
-        ASSERT_EQ(mkdir(bin_dir.c_str(), 0755), 0);
-        saved_path_ = getenv("PATH") ? getenv("PATH") : "";
-        setenv("PATH", "/usr/bin:/bin", 1);
+        bin_.SetUp(dir_);
     }
     void TearDown() override {
-        bin_dir = saved_bin_;
-        setenv("PATH", saved_path_.c_str(), 1);
+        bin_.TearDown();
         RunsTest::TearDown();
     }
-    void StandIn(const std::string& name, const std::string& script) {
-        const std::string path = bin_dir + "/" + name;
-        ASSERT_TRUE(mv::WriteFileAtomic(path, "#!/bin/sh\n" + script));
-        ASSERT_EQ(chmod(path.c_str(), 0755), 0);
-    }
-    // Messages recorded instead of shown.
-    struct RECORDING_SCREEN_HOST : KV_SCREEN_HOST {
-        std::vector<std::string> shown;
-        void ShowError(const std::string& text) override { shown.push_back(text); }
-    };
-    std::string saved_bin_, saved_path_;
-    SCOPED_RECORDING_TERMINAL terminal_;
-    RECORDING_SCREEN_HOST screen_;
+    daylight_test::SCREEN_HOST_BIN bin_;
 };
 
 TEST_F(ScreenHostTest, VisualizationWritesTheOctreeWithoutAShell) {
-    StandIn("oconv", "for a in \"$@\"; do printf '<%s>' \"$a\"; done\n");
-    StandIn("rvu", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > rvu.args\n");
+    bin_.StandIn("oconv", "for a in \"$@\"; do printf '<%s>' \"$a\"; done\n");
+    bin_.StandIn("rvu", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > rvu.args\n");
     OpenRoom();
     doc_.model->rad_path = "scene $(touch hacked); x.rad";
-    ASSERT_EQ(RunVisualization(doc_, VISUALIZATION_VIEW(), screen_), KV_RUN_DONE);
+    ASSERT_EQ(RunVisualization(doc_, VISUALIZATION_VIEW(), bin_.screen), KV_RUN_DONE);
     EXPECT_EQ(Bytes("rview.tmp"), "<scene $(touch hacked); x.rad>");
     EXPECT_FALSE(mv::FileExists("hacked"));
     EXPECT_EQ(mv::SplitLines(Bytes("rvu.args")).back(), "rview.tmp");
     // One text screen for both, given back after the viewer.
-    EXPECT_EQ(terminal_.terminal.log.back(), "arrow");
+    EXPECT_EQ(bin_.terminal.terminal.log.back(), "arrow");
     EXPECT_EQ(SpawnRunner().RememberedMode(), RUN_MODE_GRAPHICS);
 }
 
 TEST_F(ScreenHostTest, RealCalculationWritesThePlotFile) {
     // This build's kelvoqxa from the installation the tests run on.
-    StandIn("kelvoqxa", "exec '" + daylight_test::KelvoqxaPath() + "' \"$@\"\n");
+    bin_.ThisBuilds("kelvoqxa");
     OpenRoom();
-    ASSERT_EQ(RunCalculation(doc_, 0, input_, header_, screen_), KV_RUN_DONE);
+    ASSERT_EQ(RunCalculation(doc_, 0, input_, header_, bin_.screen), KV_RUN_DONE);
     KV_PLOT_RECORD plot(dir_ + "/side-lit.plt");
     ASSERT_EQ(plot.status, kPlotReady);
     EXPECT_EQ(plot.ReadStep(1, 15, 1), 1);
@@ -412,12 +364,13 @@ TEST_F(ScreenHostTest, RealCalculationWritesThePlotFile) {
     std::string text = Bytes(doc_.file_path);
     text.replace(text.find("1 1 0.9 0 0"), 11, "1 1 1.9 0 0");
     ASSERT_TRUE(mv::WriteFileAtomic(doc_.file_path, text));
-    EXPECT_EQ(RunCalculation(doc_, 0, input_, header_, screen_), KV_RUN_FAILED);
-    ASSERT_EQ(screen_.shown.size(), 1u);
-    EXPECT_EQ(screen_.shown[0].rfind("kelvoqxa returns errorcode 255", 0), 0u) << screen_.shown[0];
-    EXPECT_NE(screen_.shown[0].find("\nStop code 50:\nIllegal Transmittance for Window  1"),
+    EXPECT_EQ(RunCalculation(doc_, 0, input_, header_, bin_.screen), KV_RUN_FAILED);
+    ASSERT_EQ(bin_.screen.shown.size(), 1u);
+    EXPECT_EQ(bin_.screen.shown[0].rfind("kelvoqxa returns errorcode 255", 0), 0u)
+        << bin_.screen.shown[0];
+    EXPECT_NE(bin_.screen.shown[0].find("\nStop code 50:\nIllegal Transmittance for Window  1"),
               std::string::npos)
-        << screen_.shown[0];
+        << bin_.screen.shown[0];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/daylight/shell_host.h"
 
 #include "common/process.h"
+#include "kit/managers.h"
 #include "kit/messages.h"
 #include "shell/core/globals.h"
 #include "shell/core/message_boxes.h"
@@ -16,8 +17,13 @@ void KV_SCREEN_HOST::ShowFileError(int16_t status, const std::string& text) {
 }
 
 int KV_SCREEN_HOST::AskSaveChanges() {
-    UI_MESSAGE_WINDOW question(kSaveQuestionTitle, "", BUTTON_YES | BUTTON_NO | BUTTON_CANCEL,
-                               BUTTON_YES, kSaveQuestionText);
+    return AskYesNoCancel(kSaveQuestionTitle, kSaveQuestionText, BUTTON_YES);
+}
+
+int KV_SCREEN_HOST::AskYesNoCancel(const std::string& title, const std::string& text,
+                                   int default_button) {
+    UI_MESSAGE_WINDOW question(title, "", BUTTON_YES | BUTTON_NO | BUTTON_CANCEL, default_button,
+                               text);
     return question.WaitForAnswer();
 }
 
@@ -41,6 +47,10 @@ KV_SPAWN_RESULT KV_SCREEN_HOST::Spawn(const KV_SPAWN_REQUEST& request) {
 void KV_SCREEN_HOST::RestoreScreen() {
     // A continued run of nothing: the runner gives back what it remembered.
     SpawnRunner().Run(RUN_CONTINUE_TEXT, [] { return 0; });
+}
+
+void KV_SCREEN_HOST::ShowWaitPointer() {
+    if (UI_KIT::input_manager) UI_KIT::input_manager->SetDeviceState(E_MOUSE, MOUSE_IMAGE_WAIT);
 }
 
 bool KV_SCREEN_HOST::DeleteTempFiles() { return delete_temp_files != 0; }

@@ -30,12 +30,18 @@ public:
     // The modal question "Save File?" on a changed model: ANSWER_YES,
     // ANSWER_NO or ANSWER_CANCEL (kit/constants.h).
     virtual int AskSaveChanges() = 0;
+    // A modal question with the buttons Yes, No and Cancel; `default_button`
+    // is BUTTON_YES or BUTTON_NO. ANSWER_YES, ANSWER_NO or ANSWER_CANCEL.
+    virtual int AskYesNoCancel(const std::string& title, const std::string& text,
+                               int default_button) = 0;
     // The path of an installed outside program, "" when it is not installed.
     virtual std::string FindProgram(const std::string& name) = 0;
     virtual KV_SPAWN_RESULT Spawn(const KV_SPAWN_REQUEST& request) = 0;
     // Gives the shell's screen and mouse back after a run that left the
     // text screen on (RUN_NO_RESTORE) when the run stops before its next program.
     virtual void RestoreScreen() = 0;
+    // The mouse pointer shows that the shell is busy.
+    virtual void ShowWaitPointer() = 0;
     // The shell's delete-temporary-files setting.
     virtual bool DeleteTempFiles() = 0;
 };
@@ -49,8 +55,11 @@ public:
     void ShowWarning(const std::string& text) override;
     void ShowFileError(int16_t status, const std::string& text) override;
     int AskSaveChanges() override;
+    int AskYesNoCancel(const std::string& title, const std::string& text,
+                       int default_button) override;
     std::string FindProgram(const std::string& name) override;
     KV_SPAWN_RESULT Spawn(const KV_SPAWN_REQUEST& request) override;
     void RestoreScreen() override;
+    void ShowWaitPointer() override;
     bool DeleteTempFiles() override;
 };
