@@ -531,4 +531,42 @@ TEST_F(LinkScreenHostTest, RealProgramsRunThroughTheSpawnRunner) {
     EXPECT_EQ(bin_.screen.shown, std::vector<std::string>{"Run KELVORANT first?"});
 }
 
+// The whole chain with this build's kelvoqxa and fenrud2: three tables and
+// three hourly lighting tables with one line per hour of the loop. The link
+// switches 350 W over two reference points at 500 lux, so every hour draws
+// 0, 175 or 350 W, night hours the full power, and the sunny pass saves
+// some of it.
+TEST_F(LinkScreenHostTest, CalculationAndLightingEnergyOfTheYear) {
+    bin_.ThisBuilds("kelvoqxa");
+    bin_.ThisBuilds("fenrud2");
+    bin_.StandIn("tholm2", "cp tholm.tmp tholm.seen\n");
+    OpenLink();
+    ASSERT_EQ(RunLinkCalculation(doc_, sum_path_, bin_.screen), KV_RUN_DONE);
+    EXPECT_TRUE(bin_.screen.shown.empty());
+    for (int sky : {1, 2, 4}) {
+        SCOPED_TRACE(sky);
+        const std::string stem = At("yearmed" + std::to_string(sky));
+        EXPECT_EQ(mv::SplitLines(Bytes(stem + ".tmp")).size(), 1u + 288 * (sky == 2 ? 30 : 29));
+        const std::vector<std::string> lines = mv::SplitLines(Bytes(stem + ".lpl"));
+        ASSERT_EQ(lines.size(), 288u);
+        int saving_hours = 0;
+        for (size_t h = 0; h < lines.size(); ++h) {
+            std::istringstream in(lines[h]);
+            double power = -1, point13 = -1, point7 = -1;
+            ASSERT_TRUE(in >> power >> point13 >> point7) << lines[h];
+            EXPECT_TRUE(power == 0 || power == 175 || power == 350) << lines[h];
+            EXPECT_TRUE(std::isfinite(point13) && point13 >= 0) << lines[h];
+            const int hour = static_cast<int>(h % 24) + 1;
+            if (hour <= 3 || hour >= 23) {
+                EXPECT_EQ(power, 350) << "hour " << hour;
+            }
+            if (power < 350) ++saving_hours;
+        }
+        if (sky == 2) {
+            EXPECT_GT(saving_hours, 0);
+        }
+    }
+    EXPECT_EQ(mv::SplitLines(Bytes("tholm.seen")).size(), 8u);
+}
+
 }  // namespace
