@@ -473,6 +473,23 @@ TEST(RifReader, RadStyleControlFile) {
     rif_test::ExpectRadAccepts(rif_test::Bytes(rif_test::Fixture("converted.rif")));
 }
 
+TEST(RifReader, ContinuedLinesInRadsStyle) {
+    RECORDING_REPORTER rep;
+    RIF_RECORD r(&rep, rif_test::Fixture("long_lines.rif"), 0);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(rep.messages.empty()) << rep.messages[0].text;
+    EXPECT_EQ(r.render_options.rfind("-av 0 0 0 -av 1 1 1 ", 0), 0u);
+    EXPECT_NE(r.render_options.find("-av 23 23 23 -ab 10 -ad 2560 "), std::string::npos);
+    ASSERT_EQ(r.view_count(), 1);
+    EXPECT_FLOAT_EQ(r.View(0)->vh, 80.0f);
+    EXPECT_EQ(r.View(0)->view_options, "-vo 0.5 -va 40");
+    ASSERT_EQ(r.work_surfaces.size(), 1u);
+    EXPECT_EQ(r.work_surfaces[0].rfind("-d 0.25 2.5 0.85 1.25 2.5 0.85 ", 0), 0u);
+    EXPECT_EQ(RIF_RECORD::Names(r.scene_list),
+              (std::vector<std::string>{"room.rad", "furniture.rad"}));
+    rif_test::ExpectRadAccepts(rif_test::Bytes(rif_test::Fixture("long_lines.rif")));
+}
+
 TEST(RifReader, Description) {
     const struct {
         std::string text;

@@ -170,8 +170,8 @@ void WrapComment(const std::string& line, std::string& out) {
     out += prefix + line.substr(pos);
 }
 
-// A line longer than the reader takes: continued over several lines, broken
-// at blanks, each but the last ending in " \".
+// Any other line longer than the reader takes: continued over several
+// lines, broken at blanks, each but the last ending in " \".
 bool WrapContinued(const std::string& line, std::string& out) {
     const size_t width = kRifLineSize - 1;
     size_t pos = 0;
@@ -183,6 +183,37 @@ bool WrapContinued(const std::string& line, std::string& out) {
     }
     out += line.substr(pos);
     return true;
+}
+
+// Options longer than a line takes: several assignments of the variable,
+// which the reader joins again (as rad does: its manual prefers them to
+// continued lines). No assignment begins with a word that begins with "=".
+bool SplitOptions(const std::string& line, std::string& out) {
+    const size_t eq = line.find("= ");
+    const std::string head = line.substr(0, eq + 2);
+    const size_t width = kRifLineSize - 1 - head.size();
+    std::string current;
+    size_t pos = eq + 2;
+    while (pos < line.size()) {
+        const size_t end = std::min(line.find(' ', pos), line.size());
+        const std::string word = line.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;
+        if (!current.empty() && current.size() + 1 + word.size() > width && word[0] != '=') {
+            if (current.size() > width) return false;
+            out += head + current + "\n";
+            current.clear();
+        }
+        current += (current.empty() ? "" : " ") + word;
+    }
+    out += head + current;
+    return current.size() <= width;
+}
+
+bool IsOptionsLine(const std::string& line) {
+    for (const char* name : {"oconv= ", "mkillum= ", "render= ", "pfilt= "})
+        if (line.rfind(name, 0) == 0) return true;
+    return false;
 }
 
 // Every line within the reader's limit, and nothing that would read back
@@ -216,7 +247,7 @@ bool FitLines(const std::string& text, std::string& out, std::string& problem) {
             out += line;
         } else if (comment) {
             WrapComment(line, out);
-        } else if (!WrapContinued(line, out)) {
+        } else if (!(IsOptionsLine(line) ? SplitOptions(line, out) : WrapContinued(line, out))) {
             problem = mv::StringPrintf("a value of more than %zu characters without a blank",
                                        kRifLineSize - 3);
             return false;

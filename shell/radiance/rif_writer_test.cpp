@@ -180,7 +180,7 @@ TEST(RifWriter, WriteReadWriteGivesTheSameBytes) {
 
     // Files in rad's style and as the converter writes them: what the
     // writer makes of them reads back to the same text, and rad takes it.
-    for (const char* name : {"rad_style.rif", "converted.rif"}) {
+    for (const char* name : {"rad_style.rif", "converted.rif", "long_lines.rif"}) {
         RECORDING_REPORTER fixture;
         RIF_RECORD f(&fixture, rif_test::Fixture(name), 0);
         ASSERT_EQ(f.status, 0) << name;
@@ -246,6 +246,19 @@ TEST(RifWriter, ViewsStayWhatTheyWere) {
     EXPECT_NE(Text(*e).find("\nview = XYa -vh 150 -vv 120\n"), std::string::npos);
 }
 
+TEST(RifWriter, DirectivesAmongTheLeadingCommentsAreWrittenOnce) {
+    RECORDING_REPORTER rep;
+    auto r = ReadText(rep,
+                      "# Office\n"
+                      "#@orbalix LOCATION= -a 40 -o -5 -m -15 -g 0.2\n"
+                      "# energy study\n"
+                      "scene= a.rad\n");
+    EXPECT_EQ(r->description, "# Office\n# energy study\n");
+    const std::string text = Text(*r);
+    EXPECT_EQ(text.find("LOCATION"), text.rfind("LOCATION"));
+    EXPECT_NE(text.find("\n#@orbalix LOCATION= -a 40 -o -5 -m -15 -g 0.2\n"), std::string::npos);
+}
+
 TEST(RifWriter, WhatIsNotWritten) {
     RIF_RECORD r(nullptr, "", 0);
     r.path = "/a/e.rif";
@@ -286,6 +299,9 @@ TEST(RifWriter, LongLinesAreContinued) {
     for (const std::string& line : mv::SplitLines(text))
         EXPECT_LE(line.size(), kRifLineSize - 1) << line;
     EXPECT_NE(text.find(" \\\n"), std::string::npos);
+    // Options go on in further assignments of their variable.
+    EXPECT_NE(text.find("\nrender= -av 0 "), std::string::npos);
+    EXPECT_NE(text.find("\nrender= -av 7"), std::string::npos);
     RECORDING_REPORTER rep;
     auto back = ReadText(rep, text, r.path);
     EXPECT_TRUE(rep.messages.empty()) << rep.messages[0].text;
