@@ -122,16 +122,17 @@ private:
     bool ok_ = true;
 };
 
-// Continuation marks: a backslash followed by white space, and a backslash
-// that ends the text (a continuation the file ends in).
-void MarkContinuations(std::string& text, size_t from) {
-    for (size_t i = from; i < text.size(); ++i) {
-        if (text[i] != '\\') continue;
-        if (i + 1 == text.size()) {
-            text[i] = kRifContinuationMark;
-        } else if (IsWhite(text[i + 1])) {
+// Continuation marks in place of a backslash followed by white space and of
+// one that ends the text (a continuation the file ends in); with
+// `cut_comment`, the text ends at its first "#".
+void MarkContinuations(std::string& text, bool cut_comment) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && (i + 1 == text.size() || IsWhite(text[i + 1]))) {
             text[i] = kRifContinuationMark;
             ++i;
+        } else if (text[i] == '#' && cut_comment) {
+            text.resize(i);
+            break;
         }
     }
 }
@@ -261,10 +262,10 @@ void ParseRefPoints(RIF_RECORD& record, const RIF_VARIABLE& row) {
     const bool all = count == kRifMaxRefPoints;
     const size_t nodes = all ? 0 : count;
     uint16_t surface = 0;
-    bool ok = (words.size() == 2 + nodes || (all && words.size() == 2u + count)) &&
-              ParseUnsigned(words[1], surface);
-    if (words.size() > 1 && ParseUnsigned(words[1], surface))
+    const bool has_surface = words.size() > 1 && ParseUnsigned(words[1], surface);
+    if (has_surface)
         for (RIF_REF_POINT& p : record.ref_points) p.work_surface = surface;
+    bool ok = has_surface && (words.size() == 2 + nodes || (all && words.size() == 2u + count));
     for (size_t i = 0; i < nodes && 2 + i < words.size(); ++i) {
         if (!ParseUnsigned(words[2 + i], record.ref_points[i].node)) {
             ok = false;
@@ -303,6 +304,25 @@ size_t ReadNumbers(const std::vector<std::string>& words, size_t& i, float* valu
     return read;
 }
 
+// A view option with a field of the view: the field, its count of numbers
+// and its bit in `given`; no field for other words.
+struct VIEW_PARAMETER {
+    float* field;
+    size_t count;
+    uint16_t bit;
+};
+
+VIEW_PARAMETER ViewParameter(RIF_VIEW_ITEM& v, const std::string& w) {
+    if (w == "-vp") return {v.vp, 3, RIF_VIEW_VP};
+    if (w == "-vd") return {v.vd, 3, RIF_VIEW_VD};
+    if (w == "-vu") return {v.vu, 3, RIF_VIEW_VU};
+    if (w == "-vh") return {&v.vh, 1, RIF_VIEW_VH};
+    if (w == "-vv") return {&v.vv, 1, RIF_VIEW_VV};
+    if (w == "-vs") return {&v.vs, 1, RIF_VIEW_VS};
+    if (w == "-vl") return {&v.vl, 1, RIF_VIEW_VL};
+    return {nullptr, 0, 0};
+}
+
 // The parts of the first pass that work on one logical line.
 void TakeLine(RIF_RECORD& record, RIF_VARIABLE_TABLE& table, RIF_LINE& line) {
     if (line.too_long) {
@@ -318,21 +338,14 @@ void TakeLine(RIF_RECORD& record, RIF_VARIABLE_TABLE& table, RIF_LINE& line) {
     }
     std::string& text = line.text;
     if (IsDirectiveLine(text)) {
+        // A directive: its text after the directive, comment and all.
         record.energy_link = 1;
         std::string rest = text.substr(kDirectiveLength + 1);
-        MarkContinuations(rest, 0);
+        MarkContinuations(rest, false);
         SetVariable(record, table, rest, line.line);
         return;
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && (i + 1 == text.size() || IsWhite(text[i + 1]))) {
-            text[i] = kRifContinuationMark;
-            ++i;
-        } else if (text[i] == '#') {
-            text.resize(i);
-            break;
-        }
-    }
+    MarkContinuations(text, true);
     SetVariable(record, table, text, line.line);
 }
 
@@ -568,32 +581,14 @@ void ParseView(RIF_RECORD& record, const RIF_VARIABLE& row, int n) {
             const char* letter = w.size() == 4 && w.compare(0, 3, "-vt") == 0
                                      ? std::strchr(kRifViewTypes, w[3])
                                      : nullptr;
-            float* vector = w == "-vp"   ? view->vp
-                            : w == "-vd" ? view->vd
-                            : w == "-vu" ? view->vu
-                                         : nullptr;
-            float* single = w == "-vh"   ? &view->vh
-                            : w == "-vv" ? &view->vv
-                            : w == "-vs" ? &view->vs
-                            : w == "-vl" ? &view->vl
-                                         : nullptr;
-            const uint16_t bit = w == "-vp"   ? RIF_VIEW_VP
-                                 : w == "-vd" ? RIF_VIEW_VD
-                                 : w == "-vu" ? RIF_VIEW_VU
-                                 : w == "-vh" ? RIF_VIEW_VH
-                                 : w == "-vv" ? RIF_VIEW_VV
-                                 : w == "-vs" ? RIF_VIEW_VS
-                                 : w == "-vl" ? RIF_VIEW_VL
-                                              : 0;
-            const size_t wanted = vector ? 3 : single ? 1 : 0;
-            if (letter && *letter) {
+            const VIEW_PARAMETER p = ViewParameter(*view, w);
+            if (letter) {
                 view->view_type = static_cast<uint16_t>(letter - kRifViewTypes);
                 view->given |= RIF_VIEW_VT;
-            } else if (wanted > 0 && i + 1 < words.size() && IsNumber(words[i + 1])) {
-                const size_t read = ReadNumbers(words, i, vector ? vector : single, wanted);
-                view->given |= bit;
-                if (read < wanted) bad = true;
-            } else if (wanted > 0) {
+            } else if (p.field && i + 1 < words.size() && IsNumber(words[i + 1])) {
+                if (ReadNumbers(words, i, p.field, p.count) < p.count) bad = true;
+                view->given |= p.bit;
+            } else if (p.field) {
                 bad = true;  // a view parameter without its numbers is dropped
             } else {
                 // Options the record has no field for, with their values.

@@ -123,7 +123,9 @@ public:
     void ShowError(const std::string& text) const;
 
     std::string path;
-    std::string description;  // leading comment lines, each with its line end
+    // The leading comment lines of the file, each with its line end: what the
+    // window's description field shows and the writer writes first.
+    std::string description;
     std::string exposure;
     std::string octree_file;
     std::string picture_file;

@@ -37,14 +37,12 @@ std::string ViewPiece(const RIF_VIEW_ITEM& view) {
     static const RIF_VIEW_ITEM kNew;
     std::string out = "\nview = ";
     out += view.view_name;
-    const bool type_known = view.view_type < 4;
-    const std::string type =
-        std::string(" -vt") + (type_known ? kRifViewTypes[view.view_type] : 'v');
-    const bool write_type = type_known && Written(view, RIF_VIEW_VT, view.view_type != 0);
     if (view.view_kind == 2) {
         out += " -vf " + FileName(view.view_file);
     } else {
-        if (write_type) out += type;
+        // A type past the letters writes no -vt: rad's default, perspective.
+        if (view.view_type < 4 && Written(view, RIF_VIEW_VT, view.view_type != 0))
+            out += std::string(" -vt") + kRifViewTypes[view.view_type];
         if (view.view_kind == 1) {
             if (Written(view, RIF_VIEW_VP, Differs(view.vp, kNew.vp)))
                 out += " -vp " + Vector(view.vp);
@@ -143,7 +141,7 @@ std::string Pieces(const RIF_RECORD& r, std::string& problem) {
                Num(z[3]) + " " + Num(z[1]) + " " + Num(z[4]) + " " + Num(z[2]) + " " + Num(z[5]) +
                "\n";
     }
-    out += "\nUP= " + r.up_axis + "\n";
+    if (!r.up_axis.empty()) out += "\nUP= " + r.up_axis + "\n";  // no empty value
     if (!r.exposure.empty()) out += "\nEXPOSURE= " + r.exposure;
     out += "\n";
     out += "\nQUALITY= " + QualityWord(r.quality);

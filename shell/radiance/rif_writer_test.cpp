@@ -277,6 +277,8 @@ TEST(RifWriter, WhatIsNotWritten) {
 
     r.zone_given = 1;
     EXPECT_NE(Text(r).find("\nZONE= E 0 10 0 10 0 10\n"), std::string::npos);
+    r.up_axis.clear();
+    EXPECT_EQ(Text(r).find("UP="), std::string::npos);
     r.ref_point_count = 25;  // every node: no node list
     r.ref_points[0].work_surface = 2;
     EXPECT_NE(Text(r).find("#@orbalix REF_POINTS= 25 2\n"), std::string::npos);
