@@ -1,7 +1,8 @@
 // Fuzz harness of the control-file reader. Any input must read without a
 // crash or a hang, and what the writer makes of it must read back to the
 // same text (a file the shell saves reads back unchanged).
-// Seeds: shell/radiance/testdata/*.rif.
+// fuzz-seeds: shell/radiance/testdata/*.rif
+// fuzz-dict: shell/radiance/testdata/rif_fuzz.dict
 #include <cstddef>
 #include <cstdint>
 #include <string>
