@@ -16,8 +16,8 @@
 #include "calc/modules.h"
 #include "calc/readin.h"
 #include "calc/stop.h"
-#include "calc/test_scratch_dir.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
@@ -57,7 +57,7 @@ double Flux(const ModelState& m, const Table2<float>& values) {
 }
 
 TEST(Reflected, ClosedBoxReachesFirstOrderFluxOverOneMinusReflectance) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
     LoadModel(m, Box("0.5", 60));
     ASSERT_EQ(m.N_INDOOR, 6);
@@ -87,7 +87,7 @@ TEST(Reflected, NoSweepsOrDarkWallsLeaveTheFirstOrderValues) {
     } cases[] = {{"0.5", 0, 30u * 64u * 64u}, {"0.15", 5, 0u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rho);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
         LoadModel(m, Box(c.rho, c.iterations));
         for (int s = 1; s <= m.N_INDOOR; ++s)
@@ -206,7 +206,7 @@ TEST(Availability, WindowIsSunlitWhenAnyCornerSeesTheSun) {
                  {"1.0 20 0 2 0.3", 1}};  // hides none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.obstruction);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
         LoadModel(m, SunRoom(c.obstruction, "30 0 400 2 0.2"));
         AVAIL(m);
@@ -223,7 +223,7 @@ TEST(Availability, WindowIsSunlitWhenAnyCornerSeesTheSun) {
 TEST(Availability, BlackOutsideSurfacesAndAZeroSkyStayFinite) {
     {
         // Building and obstruction of reflectance 0 under a clear sky.
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
         LoadModel(m, SunRoom("2.2 20 0 2 0", "30 0 400 2 0.2"));
         m.SURF_REFL(2, 1) = 0.0f;
@@ -237,7 +237,7 @@ TEST(Availability, BlackOutsideSurfacesAndAZeroSkyStayFinite) {
     }
     {
         // Weather mode 1, overcast, no diffuse light at all.
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
         LoadModel(m, Lines({"[QXA_VERSION_2.0]", "dark", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
                             "0 0", "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5",
@@ -262,7 +262,7 @@ TEST(Availability, TooMuchDirectSunStopsWith200) {
     } cases[] = {{"9 100 1 100 2 0.2", true}, {"8.9 100 1.1 100 2 0.2", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sky);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
         LoadModel(m, Lines({"[QXA_VERSION_2.0]", "sun1", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
                             "0 0", "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5",
@@ -316,7 +316,7 @@ TEST(Direct, DiffusingAndCurtainWindowsScatterTheWholeSkyHalf) {
     } cases[] = {{"3 1 0.6 0 0", 1.0f}, {"2 1 0.6 0 0\r\n0.4", 0.6f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.glazing);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
         LoadModel(m, Lines({"[QXA_VERSION_2.0]", "diffusing", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
                             "0 0", "1 1 0", "2 1.5 0 1.6 4 4 0.05", c.glazing, "4 4 0.5", "4 4 0.5",
@@ -362,7 +362,7 @@ TEST(DaylightGeometry, SunGridCellStaysInsideTheGrid) {
 }
 
 TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
     LoadModel(m, SunRoom("2.2 20 0 2 0.3", "30 0 400 2 0.2"));
     const int wall = m.N_INDOOR;  // the window wall, the only wall with a cut-out
@@ -387,7 +387,7 @@ TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
 }
 
 TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
     LoadModel(m, Box("0.5", 1));
     ASSERT_EQ(mkdir("KVRUNQ12.TMP", 0755), 0);  // a directory in the file's place
@@ -401,7 +401,7 @@ TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
 }
 
 TEST(Reflected, ScratchFileThatCannotBeWrittenStopsWith102) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
     LoadModel(m, Box("0.5", 1));
     ASSERT_EQ(symlink("/dev/full", "KVRUNQ12.TMP"), 0);  // opens, but every write fails

@@ -7,7 +7,7 @@
 
 #include "calc/calc_main.h"
 #include "calc/model_state.h"
-#include "calc/test_scratch_dir.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
@@ -199,7 +199,7 @@ TEST(Geometry, GroupObstructionListsAreTheUnionInFirstOrder) {
 }
 
 TEST(Geometry, TransformOutputRecords) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = NewState();
     Counts(*m, 0, 1, 0, 0);
     WallSurface(*m, 1, 1, Vec3{0, 0, 0}, 4, 3);
@@ -210,7 +210,7 @@ TEST(Geometry, TransformOutputRecords) {
     GEOMETRY(*m);
     // No luminaire groups: no record 2; no outside enclosures: record 3 is
     // the overhang count alone; then the four corners of the wall.
-    EXPECT_EQ(ScratchDir::Read("INPUTPLT.DAT"),
+    EXPECT_EQ(dir.Read("INPUTPLT.DAT"),
               "record 1\r\n"
               " 0\r\n"
               "    0.00    0.00    0.00   -1.00    0.00    0.00\r\n"
@@ -223,17 +223,17 @@ TEST(Geometry, TransformOutputRecords) {
 TEST(Geometry, GoldenInputPlotFiles) {
     for (const char* name : {"side-lit", "unglazed", "deep-two-windows", "skylight", "overhang",
                              "facing-building", "clear-sky", "clear-sky-turned"}) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         std::string model, golden;
         ASSERT_TRUE(ReadFileBytes(std::string(MV_ROOMS_DIR) + "/" + name + ".in", model));
         ASSERT_TRUE(ReadFileBytes(
             std::string(MV_SOURCE_DIR) + "/calc/testdata/inputplt/" + name + ".DAT", golden));
-        ScratchDir::Write("model.in", model);
+        dir.Write("model.in", model);
         testing::internal::CaptureStdout();
         const int status = CalcMain({"kelvoqxa", "-c", "model.in"});
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, 0) << name;
-        EXPECT_EQ(ScratchDir::Read("INPUTPLT.DAT"), golden) << name;
+        EXPECT_EQ(dir.Read("INPUTPLT.DAT"), golden) << name;
     }
 }
 

@@ -9,8 +9,9 @@
 #include "calc/geometry.h"
 #include "calc/model_state.h"
 #include "calc/stop.h"
-#include "calc/test_scratch_dir.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
+#include "common/textfile.h"
 
 namespace mv::kelvo {
 namespace {
@@ -103,7 +104,7 @@ std::string Repeat(const std::string& item, int n) {
 // Reads the text as the model file of a normal run; gives the stop code ("" when
 // the reading was clean).
 std::string ReadModel(ModelState& m, const std::string& text, int transform = 0) {
-    ScratchDir::Write("model.in", text);
+    EXPECT_TRUE(WriteFileAtomic("model.in", text));
     m.input_name = "model.in";
     m.TRANSFORM = transform;
     m.QUIET = 1;
@@ -273,7 +274,7 @@ TEST(ReadIn, ValidationMessages) {
         {"ground reflectance", G, 28, "46.5 -6 -1 400 2 1.01", "Illegal Ground Reflectance"},
     };
     for (const Mutation& c : cases) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         auto m = std::make_unique<ModelState>();
         const std::string code = ReadModel(*m, Mutated(*c.base, c.line, c.text));
         if (c.message.empty()) {
@@ -282,7 +283,7 @@ TEST(ReadIn, ValidationMessages) {
                 << c.what << ": no error file after a clean reading";
         } else {
             EXPECT_EQ(code, "50") << c.what;
-            EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
+            EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
         }
     }
 }
@@ -302,7 +303,7 @@ TEST(ReadIn, EnergyLinkChecks) {
         {"full year passes", {{3, link}, {29, "1 12 1 15 1 24 1"}, {30, Repeat("2 0.1", 12)}}, ""},
     };
     for (const Case& c : cases) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         std::vector<std::string> lines = kGeneral;
         for (const auto& e : c.edits) lines[static_cast<size_t>(e.first - 1)] = e.second;
         auto m = std::make_unique<ModelState>();
@@ -316,18 +317,18 @@ TEST(ReadIn, EnergyLinkChecks) {
             EXPECT_EQ(m->plot_name, "model1.plt");
         } else {
             EXPECT_EQ(code, "50") << c.what;
-            EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
+            EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
         }
     }
 }
 
 TEST(ReadIn, ControlLine) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = std::make_unique<ModelState>();
     // A letter among the ten values: stop 67, the error file stays empty.
     EXPECT_EQ(ReadModel(*m, Mutated(kRect, 3, "1 0 3 8 x 1 0 3 400 0.25")), "67");
     EXPECT_TRUE(FileExists(kErrorFileName));
-    EXPECT_EQ(ScratchDir::Read(kErrorFileName), "");
+    EXPECT_EQ(dir.Read(kErrorFileName), "");
     // Nine values: the tenth comes from the next line, the rest of which is
     // dropped; so the plot-name line is taken as the room line here.
     std::vector<std::string> lines = kRect;
@@ -342,7 +343,7 @@ TEST(ReadIn, ControlLine) {
 }
 
 TEST(ReadIn, StateOfACleanGeneralModel) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = std::make_unique<ModelState>();
     ASSERT_EQ(ReadModel(*m, Join(kGeneral)), "");
     EXPECT_EQ(m->N_WINDOWS, 1);
@@ -378,7 +379,7 @@ TEST(ReadIn, StateOfACleanGeneralModel) {
 }
 
 TEST(ReadIn, RectangularRoomWindowsAndWalls) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = std::make_unique<ModelState>();
     // Three windows of types 3, 1, 2 (one with a curtain) come out as 1, 2, 3.
     std::vector<std::string> lines = kRect;
@@ -453,7 +454,7 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
 // outside surfaces face away from it; at every orientation.
 TEST(ReadIn, RectangularRoomNormals) {
     for (float theta : {0.0f, 30.0f, -75.0f, 180.0f}) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         auto m = std::make_unique<ModelState>();
         std::vector<std::string> lines = kRect;
         lines[5] = "0.5 " + std::to_string(theta);
@@ -488,7 +489,7 @@ TEST(ReadIn, TurnedRoomIsARotatedCopy) {
         ASSERT_EQ(ReadModel(m, text), "");
         GEOMETRY(m);
     };
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto a = std::make_unique<ModelState>();
     auto b = std::make_unique<ModelState>();
     read("clear-sky.in", *a);
@@ -531,7 +532,7 @@ TEST(ReadIn, ReferenceRoomsReadCleanly) {
     for (const char* name : {"side-lit.in", "unglazed.in", "deep-two-windows.in", "skylight.in",
                              "overhang.in", "facing-building.in", "clear-sky.in",
                              "clear-sky-turned.in", "year-medium.in", "year-fine.in"}) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         std::string text;
         ASSERT_TRUE(ReadFileBytes(JoinPath(MV_ROOMS_DIR, name), text)) << name;
         auto m = std::make_unique<ModelState>();
