@@ -297,7 +297,7 @@ void AVAIL(ModelState& m) {
                        "HEMISPHERICAL,\" / 2X \"EXECUTION TERMINATED\"",
                        {});
                 if (m.REPORT.IsOpen()) m.REPORT.Flush();
-                Stop("200");
+                Stop(kStopTooMuchSun);
             }
         } else {
             const float W = m.COND_WATER(month), B = m.TURBIDITY(month);

@@ -39,7 +39,8 @@ Mat3 ROTATE(float beta1, float psi1, float beta2, float psi2);
 Vec3 LUMCENTRE(const ModelState& m, int g, int i);
 
 // Photometric file of group g: reads its name line from the model file,
-// then the file (unit offset k); may stop the run with "50" or "99".
+// then the file (unit offset k); may stop the run with kStopInvalidInput or
+// kStopNoPhotometricTable.
 void IESREAD(ModelState& m, ListReader& in, int g, int k);
 
 // Report tables of the current step (shows its module line in every call).

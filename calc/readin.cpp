@@ -32,10 +32,14 @@ void OpenErrorFile() {
 
 void DeleteErrorFile() { std::remove(kErrorFileName); }
 
-[[noreturn]] void WriteAndStop(const std::string& line, const std::string& code = "50") {
-    // One message; the file stays on disk.
+// The error file's one message; the file stays on disk.
+void WriteErrorMessage(const std::string& line) {
     WriteFileAtomic(kErrorFileName, "\r\n  " + line + "\r\n");
-    Stop(code);
+}
+
+[[noreturn]] void WriteAndStop(const std::string& line) {
+    WriteErrorMessage(line);
+    Stop(kStopInvalidInput);
 }
 
 bool OutsideUnit(float v) { return !(v >= 0.0f && v <= 1.0f); }
@@ -788,7 +792,10 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
 
 void FailValidation(const std::string& text) { WriteAndStop(text); }
 
-void StopWithMessage(const std::string& code, const std::string& text) { WriteAndStop(text, code); }
+void StopWithMessage(const std::string& code, const std::string& text) {
+    WriteErrorMessage(text);
+    throw StopRun{code};
+}
 
 void CheckLuminaireGroup(const ModelState& m, int g) {
     const float limit = m.MODEL_TYPE == 1 ? kMaxRoomLength : kMaxCoordinate;
@@ -838,7 +845,7 @@ void READIN(ModelState& m) {
     float unused3 = 0.0f;
     if (in.Read(m.MODEL_TYPE, m.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG, m.PLOT_FLAG,
                 radiance, unused1, unused2, unused3) != Status::kOk) {
-        Stop("67");
+        Stop(kStopControlLine);
     }
     m.RADIANCE_EXPORT = radiance == 1;
 

@@ -61,7 +61,7 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
 // node, sending node: raw 32-bit floats, nothing else.
 void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
     std::FILE* f = std::fopen(kScratchFile, "wb");
-    if (f == nullptr) Stop("101");
+    if (f == nullptr) Stop(kStopScratchOpen);
     bool ok = true;
     std::vector<float> buf;
     for (const FactorRows& rec : cache.receivers) {
@@ -80,7 +80,7 @@ void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
         }
     }
     if (std::fclose(f) != 0) ok = false;
-    if (!ok) Stop("102");
+    if (!ok) Stop(kStopScratchWrite);
 }
 
 // Dot product with a fixed summation order (eight partial sums, the same on
