@@ -23,8 +23,6 @@ void Report(ModelState& m, const char* pattern, std::initializer_list<FieldValue
     if (m.REPORT_FLAG > 0 && m.REPORT.IsOpen()) m.REPORT.Write(FormatLines(pattern, values));
 }
 
-Vec3 PlanePoint(const SurfGeom& g, float a, float b) { return g.Origin() + a * g.U + b * g.V; }
-
 // Luminance is illuminance times reflectance; the ratio with a zero zenith
 // luminance (no sky at all) is taken as 0.
 float Ratio(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
@@ -35,8 +33,8 @@ bool WindowSunlit(const ModelState& m, int w) {
     const int e = m.WIN_ENCL(w);
     if (e <= 0) return true;
     const SurfGeom& g = m.SURF_GEOM(1, w);
-    const Vec3 corners[4] = {g.Origin(), PlanePoint(g, g.X1, 0.0f), PlanePoint(g, g.X3, g.Y),
-                             PlanePoint(g, g.X2, g.Y)};
+    const Vec3 corners[4] = {g.Origin(), g.PlanePoint(g.X1, 0.0f), g.PlanePoint(g.X3, g.Y),
+                             g.PlanePoint(g.X2, g.Y)};
     const int count = m.ENCL_COUNT(e);
     for (const Vec3& c : corners) {
         bool blocked = false;
@@ -163,7 +161,7 @@ void SunOnOutside(ModelState& m) {
                 const float width = g.X1 - (g.X1 - g.X3 + g.X2) * ta;
                 for (int b = 1; b <= kSunGrid; ++b) {
                     const float tb = static_cast<float>(b - 1) / 10.0f;
-                    const Vec3 P = PlanePoint(g, tb * width + ta * g.X2, ta * g.Y);
+                    const Vec3 P = g.PlanePoint(tb * width + ta * g.X2, ta * g.Y);
                     bool shaded = false;
                     for (int t : shading)
                         if (Blocks(m, P, sun, kRayLength, e, t)) {

@@ -63,6 +63,8 @@ struct SurfGeom {
     Vec3 U, V, W;               // unit axes, W = U x V the normal (GEOMETRY)
 
     Vec3 Origin() const { return Vec3{X0, Y0, Z0}; }
+    // Room coordinates of plane point (a, b): origin + a U + b V.
+    Vec3 PlanePoint(float a, float b) const { return Origin() + a * U + b * V; }
     void SetOrigin(const Vec3& o) {
         X0 = o.x;
         Y0 = o.y;
@@ -266,6 +268,9 @@ struct ModelTables {
     // Step-independent data of the daylight modules built from this reading's
     // geometry (node pairs of the direct component, work-surface factors).
     std::shared_ptr<DaylightGeometryCache> DAYLIGHT_CACHE;
+    // Sun patches of the step as the plot file gives them: direct window w on
+    // work surface j (SUNPATCH).
+    Table2<SunPatch> WS_SUN_PATCH{kMaxWorkSurfaces, kMaxWindows};
     // Exchange factors of SKYVIEW: EXCH_F(e, k, j), j = n + 1 the sky.
     Table3<float> EXCH_F{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces + 1};
 };
@@ -293,7 +298,8 @@ struct ModelState : ModelTables {
     // Node-to-node form factors of REFLECTCOMP, computed in its first call
     // and held for the rest of the run (the scratch file is written once).
     std::shared_ptr<FormFactorCache> FORM_FACTORS;
-    // Sun patches of the plot file, per direct window; kept between steps.
+    // Sun patch of each direct window as last computed (SUNPATCH); a window
+    // the sun does not reach in a step keeps its patch, across steps and passes.
     Table1<SunPatch> SUN_PATCH{kMaxWindows};
 };
 

@@ -67,6 +67,10 @@ enum class EchoBlock {
 };
 void ECHOINPUT(ModelState& m, EchoBlock block, int index = 0, int index2 = 0);
 
+// Sun patches of the current step on every work surface (WS_SUN_PATCH),
+// for the plot file: nothing unless PLOT_FLAG > 0 and SKY_MODEL is 2.
+void SUNPATCH(ModelState& m);
+
 // Plot file of the current step (returns at once unless PLOT_FLAG > 0).
 void PLOTOUT(ModelState& m);
 

@@ -59,6 +59,7 @@ TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
     std::string dir = tmp.path();
     ModelState m;
     SmallRoom(m, dir + "/room.plt");
+    SUNPATCH(m);
     PLOTOUT(m);
     const std::string pad80 = "room.in" + std::string(73, ' ');
     EXPECT_EQ(ReadAll(dir + "/room.plt"),
@@ -90,6 +91,7 @@ TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
                   "daylight:\r\n"
                   "    1.0764    0.5382\r\n");
     // Weather modes 1 and 3 write the header again at every call.
+    SUNPATCH(m);
     PLOTOUT(m);
     EXPECT_EQ(ReadAll(dir + "/room.plt").find("[KELVORANT_QXA_2.0_PLOT]", 1), std::string::npos);
     EXPECT_DOUBLE_EQ(m.UNIT_FACTOR_2, 10.76391f);
@@ -101,6 +103,7 @@ TEST(PlotFile, NothingWithoutThePlotFlag) {
     ModelState m;
     SmallRoom(m, dir + "/room.plt");
     m.PLOT_FLAG = 0;
+    SUNPATCH(m);
     PLOTOUT(m);
     EXPECT_FALSE(mv::FileExists(dir + "/room.plt"));
 }
@@ -132,6 +135,7 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     m.E_SUN_H = 2000.0f;
     m.WIN_SUNLIT(1) = 1;
     m.WS_SUN(1, 1) = 80.0f;
+    SUNPATCH(m);
     PLOTOUT(m);
     // Step 2: night.
     m.CUR_STEP = 2;
@@ -139,6 +143,7 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     m.E_SUN_H = m.E_SKY_H = 0.0f;
     m.SUN_ALT = m.SUN_AZI = 0.0f;
     m.WS_SUN(1, 1) = 0.0f;
+    SUNPATCH(m);
     PLOTOUT(m);
     std::string text = ReadAll(dir + "/room.plt");
     std::vector<std::string> lines = mv::SplitLines(text);
@@ -197,6 +202,7 @@ TEST(PlotFile, SunPatchEdgeCases) {
         m.N_DIFFUSE_WINDOWS = 1;
         m.N_DIRECT_WINDOWS = 0;
         m.SUN_DIR = Vec3{0, 0, 1};
+        SUNPATCH(m);
         PLOTOUT(m);
         const std::string text = ReadAll(dir + "/room.plt");
         const std::string tail = "direct_sun:\r\n    0.0000    0.0000\r\nsun_patch:\r\n";
@@ -214,6 +220,7 @@ TEST(PlotFile, SunPatchEdgeCases) {
         m.WIN_SUNLIT(1) = 1;
         const float z = 1e-6f;
         m.SUN_DIR = Vec3{1.0f, 0.0f, z};
+        SUNPATCH(m);
         PLOTOUT(m);
         std::vector<std::string> lines = mv::SplitLines(ReadAll(dir + "/room.plt"));
         ASSERT_GE(lines.size(), 2u);

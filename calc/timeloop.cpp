@@ -57,6 +57,7 @@ void TIMELOOP(ModelState& m) {
                 if (m.E_SKY_H == 0.0f && m.E_SUN_H == 0.0f) m.DAY_NODE.Fill(0.0f);
             }
             WRITEREPORT(m);
+            SUNPATCH(m);
             PLOTOUT(m);
         }
         m.CUR_MONTH += m.MONTH_STEP;
