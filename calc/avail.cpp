@@ -19,8 +19,9 @@ namespace mv::kelvo {
 
 namespace {
 
-void Report(ModelState& m, const char* pattern, std::initializer_list<FieldValue> values) {
-    if (m.REPORT_FLAG > 0 && m.REPORT.IsOpen()) m.REPORT.Write(FormatLines(pattern, values));
+void Report(const ModelState& m, RunContext& run, const char* pattern,
+            std::initializer_list<FieldValue> values) {
+    if (m.REPORT_FLAG > 0 && run.REPORT.IsOpen()) run.REPORT.Write(FormatLines(pattern, values));
 }
 
 // Luminance is illuminance times reflectance; the ratio with a zero zenith
@@ -221,14 +222,14 @@ void OutsideLuminances(ModelState& m) {
 
 }  // namespace
 
-void AVAIL(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "DAYLIGHT AVAILABILITY MODULE INITIATED");
+void AVAIL(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "DAYLIGHT AVAILABILITY MODULE INITIATED");
     const int month = m.CUR_MONTH;
     // 1. Hour of the step.
     if (m.WEATHER_MODE == 2) {
         m.HOUR_OF_STEP = m.FIRST_HOUR + static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP;
-        Report(m,
+        Report(m, run,
                "2/ 5X \"MONTH =\" I3 10X \"TIME =\" F5.1 \" HRS.\" / 5X "
                "\"====================================\"",
                {month, m.HOUR_OF_STEP});
@@ -273,7 +274,7 @@ void AVAIL(ModelState& m) {
         m.SUN_ZENITH = m.PI / 2.0f - m.SUN_ALT_R;
         m.SUN_ALT = m.SUN_ALT_R / m.DEGRAD;
         m.SUN_AZI = m.SUN_AZI_R / m.DEGRAD;
-        Report(m,
+        Report(m, run,
                "5X \"SUN ALTITUDE ANGLE =\" F6.1 / 5X \"SUN AZIMUTH ANGLE =\" F6.1 1X "
                "\"DEG. OFF SOUTH TOWARDS EAST\"",
                {m.SUN_ALT, m.SUN_AZI});
@@ -290,11 +291,11 @@ void AVAIL(ModelState& m) {
             m.E_SUN_N = m.E_SUN_H * inv_cz;
             m.ZENITH_LUM = Ratio(m.E_SKY_H, m.SKY_RATIO);
             if (m.E_SUN_H / (m.E_SUN_H + m.E_SKY_H) >= 0.9f) {
-                Report(m,
+                Report(m, run,
                        "2X \"THERE IS TOO MUCH DIRECT SUNLIGHT\" / 2X \"AS COMPARED TO TOTAL "
                        "HEMISPHERICAL,\" / 2X \"EXECUTION TERMINATED\"",
                        {});
-                if (m.REPORT.IsOpen()) m.REPORT.Flush();
+                if (run.REPORT.IsOpen()) run.REPORT.Flush();
                 Stop(kStopTooMuchSun);
             }
         } else {
@@ -316,14 +317,14 @@ void AVAIL(ModelState& m) {
         m.SUN_DIR = Vec3{sz * std::cos(azimuth), sz * std::sin(azimuth), cz};
 
         // 6. Sunlit windows.
-        Report(m, "10X \"DIRECT-SUN TRANSMISSION FRACTION, ALPHA \"", {});
+        Report(m, run, "10X \"DIRECT-SUN TRANSMISSION FRACTION, ALPHA \"", {});
         for (int w = 1; w <= m.N_WINDOWS; ++w) {
             m.WIN_SUNLIT(w) = 0;
             const float cw = Dot(m.SUN_DIR, m.SURF_GEOM(1, w).W);
             if (!(cw < -0.0001f)) continue;
             if (!WindowSunlit(m, w)) continue;
             m.WIN_SUNLIT(w) = 1;
-            Report(m, "15X \"WINDOW\" I3 \"  ALPHA=\" F5.3 /", {w, m.WIN_CLEAR(w)});
+            Report(m, run, "15X \"WINDOW\" I3 \"  ALPHA=\" F5.3 /", {w, m.WIN_CLEAR(w)});
         }
         // 7. Direct and scattered sun on the nodes.
         if (m.N_DIRECT_WINDOWS > 0) SunOnNodes(m);

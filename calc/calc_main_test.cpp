@@ -163,19 +163,19 @@ TEST(Screen, CentredLinesOnlyWhereTheyBelong) {
     size_t len = 0;
     std::FILE* f = open_memstream(&buf, &len);
     ASSERT_NE(f, nullptr);
-    auto m = std::make_unique<ModelState>();
-    m->screen.SetAnsi(true);
-    m->screen.SetOutput(f);
-    SHOWMODULE(*m, "INPUT READ-IN MODULE INITIATED");  // 30 characters: column 25
-    SHOWMODULE(*m, kBlankModuleLine);                  // 49 blanks: column 15
-    SHOWPROGRESS(*m, 9, 5, 3, 0.3f);                   // not an energy-link run
-    m->LINK_RUN = 1;
-    SHOWMODULE(*m, "DIRECT COMPONENT MODULE INITIATED");  // not in an energy-link run
-    SHOWPROGRESS(*m, 9, 5, 3, 100.0f / 288.0f);
-    SHOWSKYMODEL(*m, 4);
-    m->QUIET = 1;
-    SHOWBANNER(*m);
-    SHOWSKYMODEL(*m, 2);
+    auto run = std::make_unique<RunContext>();
+    run->screen.SetAnsi(true);
+    run->screen.SetOutput(f);
+    SHOWMODULE(*run, "INPUT READ-IN MODULE INITIATED");  // 30 characters: column 25
+    SHOWMODULE(*run, kBlankModuleLine);                  // 49 blanks: column 15
+    SHOWPROGRESS(*run, 9, 5, 3, 0.3f);                   // not an energy-link run
+    run->LINK_RUN = 1;
+    SHOWMODULE(*run, "DIRECT COMPONENT MODULE INITIATED");  // not in an energy-link run
+    SHOWPROGRESS(*run, 9, 5, 3, 100.0f / 288.0f);
+    SHOWSKYMODEL(*run, 4);
+    run->QUIET = 1;
+    SHOWBANNER(*run);
+    SHOWSKYMODEL(*run, 2);
     std::fflush(f);
     const std::string text(buf, len);
     std::fclose(f);
@@ -191,13 +191,13 @@ TEST(Screen, NothingWithoutATerminal) {
     char* buf = nullptr;
     size_t len = 0;
     std::FILE* f = open_memstream(&buf, &len);
-    auto m = std::make_unique<ModelState>();
-    m->screen.SetAnsi(false);
-    m->screen.SetOutput(f);
-    m->screen.ClearTextScreen();
-    m->screen.SetCursorShape(kHiddenCursor);
-    SHOWBANNER(*m);
-    SHOWMODULE(*m, "X");
+    auto run = std::make_unique<RunContext>();
+    run->screen.SetAnsi(false);
+    run->screen.SetOutput(f);
+    run->screen.ClearTextScreen();
+    run->screen.SetCursorShape(kHiddenCursor);
+    SHOWBANNER(*run);
+    SHOWMODULE(*run, "X");
     std::fflush(f);
     EXPECT_EQ(len, 0u);
     std::fclose(f);

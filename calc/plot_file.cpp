@@ -31,11 +31,11 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
-void WriteHeader(ModelState& m) {
-    m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
-    TextUnit& out = m.PLOT;
+void WriteHeader(const ModelState& m, RunContext& run) {
+    run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = run.PLOT;
     out.Write(FormatLines("\"[KELVORANT_QXA_2.0_PLOT]\"", {}));
-    out.Write(FormatLines("\"input= \" A80", {m.input_name}));
+    out.Write(FormatLines("\"input= \" A80", {run.input_name}));
     out.Write(FormatLines("\"type= \" I2", {m.MODEL_TYPE}));
     out.Write(FormatLines("\"skytype= \" I2", {m.SKY_MODEL}));
     out.Write(FormatLines("\"weathertype= \" I2", {m.WEATHER_MODE}));
@@ -93,25 +93,25 @@ void WriteNodeBlock(TextUnit& out, const char* label, const float* values, int n
 
 }  // namespace
 
-void PLOTOUT(ModelState& m) {
+void PLOTOUT(const ModelState& m, RunContext& run) {
     if (m.PLOT_FLAG <= 0) return;
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "PLOT FILE GENERATION MODULE INITIATED");
-    m.UNIT_FACTOR_1 = 3.426259f;
-    m.UNIT_FACTOR_2 = 10.76391f;
-    const float k = m.UNIT_FACTOR_2 / 1000.0f;
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "PLOT FILE GENERATION MODULE INITIATED");
+    run.UNIT_FACTOR_1 = 3.426259f;
+    run.UNIT_FACTOR_2 = 10.76391f;
+    const float k = run.UNIT_FACTOR_2 / 1000.0f;
 
     const bool first_call =
         m.WEATHER_MODE != 2 || (m.CUR_STEP == 1 && m.CUR_MONTH == m.FIRST_MONTH);
     if (first_call) {
-        WriteHeader(m);
+        WriteHeader(m, run);
         if (m.N_WINDOWS == 0) {
-            m.PLOT.Flush();
+            run.PLOT.Flush();
             return;
         }
     }
-    if (!m.PLOT.IsOpen()) m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
-    TextUnit& out = m.PLOT;
+    if (!run.PLOT.IsOpen()) run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = run.PLOT;
     if (m.WEATHER_MODE == 2) {
         const int hour = static_cast<int>(static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP +
                                           m.FIRST_HOUR + 0.5f);

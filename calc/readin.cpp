@@ -139,9 +139,9 @@ void SetDerivedCounts(ModelState& m) {
     m.N_ROOM_SURF = m.N_INDOOR + m.N_WORK_SURFACES;
 }
 
-void WriteCountRecord(ModelState& m) {
-    if (!m.TRANSFORM) return;
-    m.INPUTPLT += FormatLines(
+void WriteCountRecord(const ModelState& m, RunContext& run) {
+    if (!run.TRANSFORM) return;
+    run.INPUTPLT += FormatLines(
         "8I4", {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                 m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES});
 }
@@ -301,7 +301,7 @@ void ExpandRectRoom(ModelState& m) {
     }
 }
 
-void ReadRectRoom(ModelState& m, ListReader& in) {
+void ReadRectRoom(ModelState& m, RunContext& run, ListReader& in) {
     in.ReadOrFail(m.ROOM_W, m.ROOM_D, m.ROOM_H);
     // A room without extent has no node cells to divide by.
     if (!(PositiveBelow(m.ROOM_W, kMaxRoomLength) && PositiveBelow(m.ROOM_D, kMaxRoomLength) &&
@@ -311,7 +311,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     in.ReadOrFail(m.ROOM_ELEV, m.ORIENTATION);
     if (!Within(m.ROOM_ELEV, kMaxRoomLength)) FailValidation("Illegal Room Elevation");
     m.SUN_TURN = 0.0f;
-    ECHOINPUT(m, EchoBlock::kRectTitle);
+    ECHOINPUT(m, run, EchoBlock::kRectTitle);
 
     int N = 0, wall = 1, lum = 0;
     in.ReadOrFail(N, wall, lum);
@@ -325,7 +325,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     wall = wall == 2 ? 2 : 1;
     m.WINDOW_WALL = wall;
     m.N_WINDOWS = N;
-    ECHOINPUT(m, EchoBlock::kRectWindowWall);
+    ECHOINPUT(m, run, EchoBlock::kRectWindowWall);
 
     for (int i = 1; i <= N; ++i) {
         in.ReadOrFail(m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i),
@@ -365,7 +365,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         }
         if (type == 2) in.ReadOrFail(m.WIN_CLEAR(i));
         if (type == 3) m.WIN_CLEAR(i) = 0.0f;
-        ECHOINPUT(m, EchoBlock::kRectWindow, i);
+        ECHOINPUT(m, run, EchoBlock::kRectWindow, i);
     }
     // Clear, then sheer-curtain, then diffusing windows (stable).
     if (N >= 2) {
@@ -393,7 +393,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
     in.ReadOrFail(m.FACE_N1(7), m.FACE_N2(7), m.WORK_ELEV);
     if (!Within(m.WORK_ELEV, kMaxRoomLength)) FailValidation("Illegal Work Surface Elevation");
-    if (m.LINK_RUN == 1) {
+    if (run.LINK_RUN == 1) {
         m.FACE_N1(7) = 5;
         m.FACE_N2(7) = 5;
     } else {
@@ -401,7 +401,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
     m.GRID_N1(N + 7) = m.FACE_N1(7);
     m.GRID_N2(N + 7) = m.FACE_N2(7);
-    ECHOINPUT(m, EchoBlock::kRectFaces);
+    ECHOINPUT(m, run, EchoBlock::kRectFaces);
 
     if (m.LUM_FLAG == 1) {
         Vec3& o = m.GROUP_ORIGIN(1);
@@ -418,7 +418,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
             FailValidation("Number of Point Sources Exceeds Maximum for Group ", 1);
         }
         CheckLuminaireGroup(m, 1);
-        ECHOINPUT(m, EchoBlock::kRectLumGroup);
+        ECHOINPUT(m, run, EchoBlock::kRectLumGroup);
         IESREAD(m, in, 1, 1);
     }
 
@@ -444,11 +444,11 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
               PositiveBelow(m.OBS_WIDTH, kMaxRoomLength) &&
               PositiveBelow(m.OBS_DIST, kMaxRoomLength) && Within(m.OBS_OFFSET, kMaxRoomLength)))
             FailValidation("Illegal Size of Obstruction");
-        ECHOINPUT(m, EchoBlock::kRectBuilding);
+        ECHOINPUT(m, run, EchoBlock::kRectBuilding);
     }
 
     ExpandRectRoom(m);
-    WriteCountRecord(m);
+    WriteCountRecord(m, run);
 }
 
 // ---------------------------------------------------------------------------
@@ -484,12 +484,12 @@ void ReadRoomObstructions(ModelState& m, ListReader& in, int s) {
     }
 }
 
-void ReadGeneralModel(ModelState& m, ListReader& in) {
+void ReadGeneralModel(ModelState& m, RunContext& run, ListReader& in) {
     in.ReadOrFail(m.ORIENTATION);
     m.SUN_TURN = m.ORIENTATION;
     in.ReadOrFail(m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES);
-    WriteCountRecord(m);
+    WriteCountRecord(m, run);
     SetDerivedCounts(m);
     for (int c : {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES}) {
@@ -505,7 +505,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
     }
     if (m.N_LUM_GROUPS > kMaxLumGroups)
         FailValidation("Number of Luminaire Groups Exceeds Maximum");
-    ECHOINPUT(m, EchoBlock::kGenCounts);
+    ECHOINPUT(m, run, EchoBlock::kGenCounts);
 
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         ReadSurfaceLine(m, in, 1, s, true, true);
@@ -566,12 +566,12 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             m.WIN_TYPE(s) = s <= m.N_CLEAR_WINDOWS ? 1 : (s <= m.N_DIRECT_WINDOWS ? 2 : 3);
             if (s > m.N_CLEAR_WINDOWS && s <= m.N_DIRECT_WINDOWS) in.ReadOrFail(m.WIN_CLEAR(s));
         }
-        ECHOINPUT(m, EchoBlock::kGenSurface, s);
+        ECHOINPUT(m, run, EchoBlock::kGenSurface, s);
     }
 
     for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
         ReadSurfaceLine(m, in, 1, s, false, true);
-        if (m.LINK_RUN == 1) {
+        if (run.LINK_RUN == 1) {
             m.GRID_N1(s) = 5;
             m.GRID_N2(s) = 5;
         } else {
@@ -582,10 +582,10 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             FailValidation("Illegal Size for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
         ReadRoomObstructions(m, in, s);
-        ECHOINPUT(m, EchoBlock::kGenWorkSurface, s);
+        ECHOINPUT(m, run, EchoBlock::kGenWorkSurface, s);
     }
 
-    if (m.N_LUM_GROUPS > 0) LUMINPUT(m, in);
+    if (m.N_LUM_GROUPS > 0) LUMINPUT(m, run, in);
 
     if (m.N_WINDOWS >= 1 && m.N_ENCLOSURES != 0) {
         for (int k = 1; k <= m.N_ENCLOSURES; ++k) {
@@ -594,7 +594,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             if (m.ENCL_COUNT(e) < 0 || m.ENCL_COUNT(e) > kMaxSurfaces) {
                 FailValidation("Number of Surfaces Exceeds Maximum in Enclosure ", k);
             }
-            ECHOINPUT(m, EchoBlock::kGenSurrounding, k);
+            ECHOINPUT(m, run, EchoBlock::kGenSurrounding, k);
             const int n = m.ENCL_COUNT(e);
             for (int t = 1; t <= n; ++t) {
                 ReadSurfaceLine(m, in, e, t, true, false);
@@ -617,7 +617,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                     const auto& l = lists[static_cast<size_t>(u)];
                     m.OBST_OUT_LIST(e, t, u) = l.empty() ? 0 : l.front();
                 }
-                ECHOINPUT(m, EchoBlock::kGenOutsideSurface, t, k);
+                ECHOINPUT(m, run, EchoBlock::kGenOutsideSurface, t, k);
             }
         }
         for (int k = 1; k <= m.N_ENCLOSURES; ++k) {
@@ -709,10 +709,10 @@ void CheckAtmosphere(const ModelState& m, int month) {
 }
 
 // False when the sky data are not read (a model without windows).
-bool ReadSkyData(ModelState& m, ListReader& in) {
+bool ReadSkyData(ModelState& m, RunContext& run, ListReader& in) {
     m.FIRST_MONTH = m.LAST_MONTH = m.MONTH_STEP = m.N_STEPS = m.LOOP_DAY = 1;
     if (m.N_WINDOWS < 1) return false;
-    const bool link = m.LINK_RUN == 1;
+    const bool link = run.LINK_RUN == 1;
     if (link && m.WEATHER_MODE != 2) {
         FailValidation("Illegal weather model for TAMBREXOL run ", m.WEATHER_MODE);
     }
@@ -724,8 +724,8 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
             if (m.SKY_MODEL != 2) {
                 FailValidation("Illegal sky model in input for TAMBREXOL run ", m.SKY_MODEL);
             }
-            m.SKY_MODEL = m.PASS_NUMBER <= 2 ? m.PASS_NUMBER : 4;
-            SHOWSKYMODEL(m, m.SKY_MODEL);
+            m.SKY_MODEL = run.PASS_NUMBER <= 2 ? run.PASS_NUMBER : 4;
+            SHOWSKYMODEL(run, m.SKY_MODEL);
         }
         CheckSkyModel(m);
         in.ReadOrFail(m.FIRST_MONTH, m.LAST_MONTH, m.MONTH_STEP, m.LOOP_DAY, m.FIRST_HOUR,
@@ -747,7 +747,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
         if (!(steps <= 32767.0f)) FailValidation("Illegal Time Increment");
         // A loop that runs no month or no step would end without results.
         if (steps < 1.0f || LoopMonths(m).empty()) FailValidation("Empty Time Loop");
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             const std::vector<int> months = LoopMonths(m);
             in.Begin();
@@ -756,10 +756,10 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
                 in.NextOrFail(m.TURBIDITY(month));
             }
             in.End();
-            ECHOINPUT(m, EchoBlock::kSkyMonthHeader);
+            ECHOINPUT(m, run, EchoBlock::kSkyMonthHeader);
             for (int month : months) {
                 CheckAtmosphere(m, month);
-                ECHOINPUT(m, EchoBlock::kSkyMonth, month);
+                ECHOINPUT(m, run, EchoBlock::kSkyMonth, month);
             }
         }
         m.N_STEPS = static_cast<int>(steps);
@@ -767,7 +767,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
         in.ReadOrFail(m.SUN_ALT, m.SUN_AZI, m.STATION_ALT, m.SKY_MODEL, m.GROUND_REFL);
         SetGivenSun(m);
         CheckSkyModel(m);
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             in.ReadOrFail(m.COND_WATER(1), m.TURBIDITY(1));
             CheckAtmosphere(m, 1);
@@ -777,7 +777,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
                       m.GROUND_REFL);
         CheckSkyModel(m);
         m.E_SKY_H = m.DIF_INSOL * m.DIF_EFFIC;
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             in.ReadOrFail(m.SUN_ALT, m.SUN_AZI);
             SetGivenSun(m);
@@ -823,19 +823,20 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number) {
     return StripExtension(input_name) + std::to_string(sky) + ".plt";
 }
 
-void READIN(ModelState& m) {
+void READIN(ModelState& m, RunContext& run) {
     m.ResetModel();
-    if (m.TRANSFORM) {
+    run.NewReading();
+    if (run.TRANSFORM) {
         // Emptied now; GEOMETRY writes the whole file.
         if (!WriteFileAtomic(kInputPlotName, "")) {
             RunTimeFailure(std::string("cannot create ") + kInputPlotName);
         }
     }
     m.RADIANCE_EXPORT = false;
-    m.LINK_RUN = 0;
+    run.LINK_RUN = 0;
     OpenErrorFile();
     ListReader in;
-    if (!in.Open(m.input_name)) RunTimeFailure("cannot open model file " + m.input_name);
+    if (!in.Open(run.input_name)) RunTimeFailure("cannot open model file " + run.input_name);
 
     std::string magic;
     in.ReadTextOrFail(magic, 80);
@@ -843,21 +844,21 @@ void READIN(ModelState& m) {
 
     int radiance = 0, unused1 = 0, unused2 = 0;
     float unused3 = 0.0f;
-    if (in.Read(m.MODEL_TYPE, m.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG, m.PLOT_FLAG,
-                radiance, unused1, unused2, unused3) != Status::kOk) {
+    if (in.Read(m.MODEL_TYPE, run.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG,
+                m.PLOT_FLAG, radiance, unused1, unused2, unused3) != Status::kOk) {
         Stop(kStopControlLine);
     }
     m.RADIANCE_EXPORT = radiance == 1;
 
-    SHOWBANNER(m);
-    SHOWMODULE(m, "INPUT READ-IN MODULE INITIATED");
-    if (m.LINK_RUN == 1) {
+    SHOWBANNER(run);
+    SHOWMODULE(run, "INPUT READ-IN MODULE INITIATED");
+    if (run.LINK_RUN == 1) {
         m.REPORT_FLAG = 0;
         m.RADIANCE_EXPORT = false;
-        m.PASS_NUMBER += 1;
-        SHOWMODELTITLE(m, m.title);
+        run.PASS_NUMBER += 1;
+        SHOWMODELTITLE(run, m.title);
     } else {
-        m.PASS_NUMBER = 3;
+        run.PASS_NUMBER = 3;
     }
 
     std::string skip;
@@ -867,16 +868,16 @@ void READIN(ModelState& m) {
     if (m.REPORT_FLAG > 0) {
         in.ReadTextOrFail(m.report_name, 80);
         m.report_name = ToSlashes(m.report_name);
-        if (m.TRANSFORM) {
+        if (run.TRANSFORM) {
             m.REPORT_FLAG = 0;
         } else {
-            m.REPORT.CreateOrFail(m.report_name);
+            run.REPORT.CreateOrFail(m.report_name);
         }
     }
     if (m.PLOT_FLAG > 0) {
         in.ReadTextOrFail(m.plot_name, 80);
         m.plot_name = ToSlashes(m.plot_name);
-        if (m.LINK_RUN == 1) m.plot_name = LINKPLOTNAME(m.input_name, m.PASS_NUMBER);
+        if (run.LINK_RUN == 1) m.plot_name = LINKPLOTNAME(run.input_name, run.PASS_NUMBER);
     }
     if (m.RADIANCE_EXPORT) {
         in.ReadTextOrFail(m.rad_scene, 80);
@@ -887,12 +888,12 @@ void READIN(ModelState& m) {
     }
 
     if (m.MODEL_TYPE == 1) {
-        ReadRectRoom(m, in);
+        ReadRectRoom(m, run, in);
     } else {
-        ReadGeneralModel(m, in);
+        ReadGeneralModel(m, run, in);
     }
     FillRoomEnclosure(m);
-    ReadSkyData(m, in);
+    ReadSkyData(m, run, in);
     // A clean reading leaves no error file (also for a model without
     // windows, which reads no sky data).
     DeleteErrorFile();

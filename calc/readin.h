@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/model_state.h"
+#include "calc/run_context.h"
 
 namespace mv::kelvo {
 
@@ -13,11 +14,12 @@ extern const char kErrorFileName[];
 // Name of the transform-only output, in the current directory.
 extern const char kInputPlotName[];
 
-// Reads the model file m.input_name from its top (one pass). The first
+// Reads the model file run.input_name from its top (one pass), and sets the
+// run's LINK_RUN and PASS_NUMBER; opens the report. The first
 // failed check writes its message to KVRUNQ12.ERR and stops with kStopInvalidInput; an
 // unreadable control line stops with kStopControlLine; a clean reading deletes the error
 // file. Missing files and unreadable values throw RunTimeError.
-void READIN(ModelState& m);
+void READIN(ModelState& m, RunContext& run);
 
 // 1 when a grid of a x b nodes is larger than a surface's table, else 0.
 int NODECHECK(int a, int b);

@@ -118,16 +118,17 @@ TEST(TimeLoop, NightStepsClearTheDaylightButKeepTheElectricLight) {
     // December, 1:00 to 3:00 at 46.5 north: the sun is down in every step.
     dir.Write("loop.in", Room("46.5 -6 -1 400 2 0.1", "12 12 1 15 1 3 1\r\n2 0.1", true));
     auto m = std::make_unique<ModelState>();
-    m->input_name = "loop.in";
-    m->QUIET = 1;
-    m->screen.SetAnsi(false);
-    INITCONST(*m);
-    READIN(*m);
-    GEOMETRY(*m);
+    RunContext run;
+    run.input_name = "loop.in";
+    run.QUIET = 1;
+    run.screen.SetAnsi(false);
+    INITCONST(*m, run);
+    READIN(*m, run);
+    GEOMETRY(*m, run);
     m->DAY_NODE.Fill(5.0f);
     m->SUN_ALT = 12.0f;
     m->E_SKY_H = 3.0f;
-    TIMELOOP(*m);
+    TIMELOOP(*m, run);
     EXPECT_EQ(m->SUN_UP, 0);
     EXPECT_EQ(m->SUN_ALT, 0.0f);
     EXPECT_EQ(m->E_SKY_H, 0.0f);
