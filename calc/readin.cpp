@@ -146,6 +146,24 @@ void WriteCountRecord(const ModelState& m, RunContext& run) {
                 m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES});
 }
 
+// The overhang of window w (OH_TYPE read with the window's line): its line
+// when there is one, and the checks of both. The type selects the overhang
+// surfaces and the report's lines, the kind how light passes the overhang:
+// codes outside 0..6 and 0..2 are refused.
+void ReadOverhang(ModelState& m, ListReader& in, int w, float limit) {
+    if (m.OH_TYPE(w) < 0 || m.OH_TYPE(w) > 6)
+        FailValidation("Illegal Overhang Type for Window ", w);
+    if (m.OH_TYPE(w) == 0) return;
+    in.ReadOrFail(m.OH_WIDTH(w), m.OH_DIST(w), m.OH_REFL(w), m.OH_KIND(w), m.OH_TAU(w));
+    if (m.OH_KIND(w) == 0) m.OH_TAU(w) = 0.0f;
+    if (OutsideUnit(m.OH_REFL(w))) FailValidation("Illegal Overhang Reflectance for Window ", w);
+    if (OutsideUnit(m.OH_TAU(w))) FailValidation("Illegal Overhang Transmittance for Window ", w);
+    if (!(Within(m.OH_WIDTH(w), limit) && Within(m.OH_DIST(w), limit)))
+        FailValidation("Illegal Overhang Size for Window ", w);
+    if (m.OH_KIND(w) < 0 || m.OH_KIND(w) > 2)
+        FailValidation("Illegal Overhang Property for Window ", w);
+}
+
 // ---------------------------------------------------------------------------
 // Rectangular room
 
@@ -353,16 +371,7 @@ void ReadRectRoom(ModelState& m, RunContext& run, ListReader& in) {
         m.WIN_SURR(i) = wall == 1 ? 1 : 0;
         m.WIN_ENCL(i) = wall == 1 ? 2 : 0;
         m.WIN_CLEAR(i) = 1.0f;
-        if (m.OH_TYPE(i) != 0) {
-            in.ReadOrFail(m.OH_WIDTH(i), m.OH_DIST(i), m.OH_REFL(i), m.OH_KIND(i), m.OH_TAU(i));
-            if (m.OH_KIND(i) == 0) m.OH_TAU(i) = 0.0f;
-            if (OutsideUnit(m.OH_REFL(i)))
-                FailValidation("Illegal Overhang Reflectance for Window ", i);
-            if (OutsideUnit(m.OH_TAU(i)))
-                FailValidation("Illegal Overhang Transmittance for Window ", i);
-            if (!(Within(m.OH_WIDTH(i), kMaxRoomLength) && Within(m.OH_DIST(i), kMaxRoomLength)))
-                FailValidation("Illegal Overhang Size for Window ", i);
-        }
+        ReadOverhang(m, in, i, kMaxRoomLength);
         if (type == 2) in.ReadOrFail(m.WIN_CLEAR(i));
         if (type == 3) m.WIN_CLEAR(i) = 0.0f;
         ECHOINPUT(m, run, EchoBlock::kRectWindow, i);
@@ -548,19 +557,7 @@ void ReadGeneralModel(ModelState& m, RunContext& run, ListReader& in) {
                 FailValidation("Illegal Maintenance Factor for Window ", s);
             if (!Within(m.WIN_THICK(s), kMaxCoordinate))
                 FailValidation("Illegal Window Thickness for Window ", s);
-            if (m.OH_TYPE(s) != 0) {
-                in.ReadOrFail(m.OH_WIDTH(s), m.OH_DIST(s), m.OH_REFL(s), m.OH_KIND(s), m.OH_TAU(s));
-                if (m.OH_KIND(s) == 0) m.OH_TAU(s) = 0.0f;
-                if (OutsideUnit(m.OH_REFL(s))) {
-                    FailValidation("Illegal Overhang Reflectance for Window ", s);
-                }
-                if (OutsideUnit(m.OH_TAU(s))) {
-                    FailValidation("Illegal Overhang Transmittance for Window ", s);
-                }
-                if (!(Within(m.OH_WIDTH(s), kMaxCoordinate) &&
-                      Within(m.OH_DIST(s), kMaxCoordinate)))
-                    FailValidation("Illegal Overhang Size for Window ", s);
-            }
+            ReadOverhang(m, in, s, kMaxCoordinate);
             m.WIN_ENCL(s) = (surr == 1 || surr == 2) ? surr + 1 : (surr == 9 ? 1 : 0);
             m.WIN_CLEAR(s) = s > m.N_DIRECT_WINDOWS ? 0.0f : 1.0f;
             m.WIN_TYPE(s) = s <= m.N_CLEAR_WINDOWS ? 1 : (s <= m.N_DIRECT_WINDOWS ? 2 : 3);

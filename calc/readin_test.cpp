@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "calc/calc_main.h"
 #include "calc/geometry.h"
 #include "calc/model_state.h"
 #include "calc/stop.h"
@@ -172,6 +173,11 @@ TEST(ReadIn, ValidationMessages) {
         {"maintenance", R, 9, "1 -0.1 0.9 0 0", "Illegal Maintenance Factor for Window  1"},
         {"overhang reflectance", R, 9, "1 1 0.9 0 1\n0.8 0.2 1.5 0 0",
          "Illegal Overhang Reflectance for Window  1"},
+        {"overhang type 7", R, 9, "1 1 0.9 0 7\n0.8 0.2 0.5 0 0",
+         "Illegal Overhang Type for Window  1"},
+        {"overhang property 3", R, 9, "1 1 0.9 0 1\n0.8 0.2 0.5 3 0.5",
+         "Illegal Overhang Property for Window  1"},
+        {"overhang type 6, translucent, passes", R, 9, "1 1 0.9 0 6\n0.8 0.2 0.5 2 0.5", ""},
         {"front wall grid (surface N+6)", R, 10, "21 20 0.5",
          "Number of Nodes Exceeds Maximum for Indoor Surface 7"},
         {"left side reflectance (line 2)", R, 11, "20 11 1.1",
@@ -223,6 +229,9 @@ TEST(ReadIn, ValidationMessages) {
          "Illegal Overhang Reflectance for Window  1"},
         {"overhang tau", G, 12, "1 1 0.9 0 1\n0.5 0.1 0.5 1 1.5",
          "Illegal Overhang Transmittance for Window  1"},
+        {"overhang type -1", G, 12, "1 1 0.9 0 -1", "Illegal Overhang Type for Window  1"},
+        {"overhang property -1", G, 12, "1 1 0.9 0 5\n0.5 0.1 0.5 -1 0.5",
+         "Illegal Overhang Property for Window  1"},
         {"cut-out entry 7", G, 16, "1 7", "Illegal Surface Occupying Cutout in Surface  3"},
         {"101 cut-outs", G, 16, "101 1", "Illegal Number of Cutouts in Surface  3"},
         {"work surface grid 0", G, 18, "4 -5 2.5 0.8 5 0 5 5 90 -90 90 0 4 0",
@@ -286,6 +295,43 @@ TEST(ReadIn, ValidationMessages) {
             EXPECT_EQ(code, "50") << c.what;
             EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
         }
+    }
+}
+
+// The tests are built as released (NDEBUG): the table accessors check no
+// index there, so a damaged model whose numbers would index beyond a table
+// must be refused where it is read. The whole program stops cleanly: "50",
+// status 255, the message in the error file, nothing calculated.
+TEST(ReadIn, DamagedIndicesStopTheRunCleanly) {
+    const auto* G = &kGeneral;
+    const Mutation cases[] = {
+        {"window tables hold 20", G, 9, "21 0 0 1 1 1 0 1", "Number of Windows Exceeds Maximum"},
+        {"luminaire tables hold 10", G, 9, "1 0 0 1 1 1 11 1",
+         "Number of Luminaire Groups Exceeds Maximum"},
+        {"node tables hold 400", G, 10, "1 0 1 0.85 2 0 2 1.5 90 -90 0 0 0.05 401 1",
+         "Number of Nodes Exceeds Maximum for Indoor Surface 1"},
+        {"cut-out surface 101", G, 16, "1 101", "Illegal Surface Occupying Cutout in Surface  3"},
+        {"obstructing surface 101", G, 11, "-1 1 101 -1",
+         "Illegal Obstructing Surface for Surfaces  1 and  2"},
+        {"outside surfaces 101", G, 20, "101",
+         "Number of Surfaces Exceeds Maximum in Enclosure  1"},
+        {"exterior obstructing surface 101", G, 24, "1 101",
+         "Illegal Obstructing Surface for Surfaces  2 and  1"},
+        {"month 13", G, 29, "1 13 3 15 8 17 1", "Illegal Month in Time Loop"},
+        {"overhang type 7", G, 12, "1 1 0.9 0 7\n0.5 0.1 0.5 0 0",
+         "Illegal Overhang Type for Window  1"},
+    };
+    for (const Mutation& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDir dir("scratch_", TestDir::kEnter);
+        dir.Write("general.in", Mutated(*c.base, c.line, c.text));
+        ::testing::internal::CaptureStdout();
+        const int status = CalcMain({"kelvoqxa", "general.in"});
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "50\r\n");
+        EXPECT_EQ(status, kExitStop);
+        EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n");
+        EXPECT_FALSE(FileExists("general.plt"));
+        EXPECT_FALSE(FileExists("KVRUNQ12.TMP"));
     }
 }
 
