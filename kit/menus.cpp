@@ -1,10 +1,12 @@
 // Menu bar, menu entries, menu items and the system button.
+#include "kit/menus.h"
+
 #include <algorithm>
 
-#include "kit/controls.h"
 #include "kit/managers.h"
 #include "kit/messages.h"
 #include "kit/paint.h"
+#include "kit/window.h"
 
 namespace {
 
