@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "kit/containers.h"
 #include "kit/lists.h"
 #include "kit/paint.h"
+#include "kit/window.h"
 
 UIW_BUTTON::UIW_BUTTON(int left, int top, int width, const std::string& text, int button_flags_,
                        int flags_, USER_FUNCTION function, int value_, const std::string& image_)
@@ -32,12 +32,9 @@ int UIW_BUTTON::Press() {
     if (IsCheckBox()) {
         status ^= OS_SELECTED;
     } else if (IsRadioButton()) {
-        if (auto* group = dynamic_cast<UIW_GROUP*>(parent)) {
-            group->SelectRadio(this);
-        } else {
-            status |= OS_SELECTED;
-            if (auto* c = dynamic_cast<UI_CONTAINER*>(parent)) c->InsertChild(this);
-        }
+        // Re-inserted into its group (or window), it deselects the others.
+        status |= OS_SELECTED;
+        if (auto* c = dynamic_cast<UI_CONTAINER*>(parent)) c->InsertChild(this);
     }
     // A list item keeps its value; it is not posted.
     return SelectOrPost(IsListItem() ? 0 : value, EVENT_SELECT);
@@ -101,3 +98,8 @@ void UIW_BUTTON::Paint(UI_CELL_GRID& grid, bool focused) {
                  attr);
     }
 }
+
+// ---------------------------------------------------------------------------
+// The window's default button
+
+UIW_BUTTON* UIW_WINDOW::DefaultButton() { return dynamic_cast<UIW_BUTTON*>(DefaultControl()); }

@@ -22,7 +22,9 @@ public:
     // Presses it as the user would (nothing when disabled); gives the code.
     int Press();
     bool IsCheckBox() const { return (button_flags & BTF_CHECK_BOX) != 0; }
-    bool IsRadioButton() const { return (button_flags & BTF_RADIO_BUTTON) != 0; }
+    bool IsRadioButton() const override { return (button_flags & BTF_RADIO_BUTTON) != 0; }
+    bool IsPressable() const override { return true; }
+    bool IsDefaultButton() const override { return (button_flags & BTF_DEFAULT_BUTTON) != 0; }
     bool IsListItem() const;  // inside a list or combo box
     int NaturalWidth() const override;
 

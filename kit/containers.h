@@ -37,6 +37,7 @@ public:
     UIW_STATUS_BAR(int height = 1) : UI_CONTAINER(0, 0, 0, height) {}
     int ClassID() const override { return ID_STATUS_BAR; }
     const char* ClassName() const override { return "UIW_STATUS_BAR"; }
+    bool InClientFlow() const override { return false; }
     void Layout(const UI_REGION& client) override;
 };
 

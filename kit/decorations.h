@@ -10,6 +10,7 @@ public:
     UIW_BORDER() : UI_WINDOW_OBJECT(0, 0, 0, 0) {}
     int ClassID() const override { return ID_BORDER; }
     const char* ClassName() const override { return "UIW_BORDER"; }
+    bool DrawsFrame() const override { return true; }
     void Layout(const UI_REGION&) override {}
     void Paint(UI_CELL_GRID&, bool) override {}  // the window draws its frame
 };
@@ -19,6 +20,7 @@ public:
     explicit UIW_TITLE(const std::string& text = "");
     int ClassID() const override { return ID_TITLE; }
     const char* ClassName() const override { return "UIW_TITLE"; }
+    bool HoldsTitle() const override { return true; }
     void Layout(const UI_REGION&) override {}
     void Paint(UI_CELL_GRID&, bool) override {}  // the window draws its title
 };
@@ -29,6 +31,8 @@ public:
     UIW_MAXIMIZE_BUTTON() : UI_WINDOW_OBJECT(0, 0, 3, 1) {}
     int ClassID() const override { return ID_MAXIMIZE_BUTTON; }
     const char* ClassName() const override { return "UIW_MAXIMIZE_BUTTON"; }
+    int FrameSide() const override { return 1; }
+    bool TakesOwnClicks() const override { return true; }
     int HandleEvent(const UI_EVENT& event) override;
     void Layout(const UI_REGION&) override {}
     void Paint(UI_CELL_GRID& grid, bool focused) override;
@@ -39,6 +43,8 @@ public:
     UIW_MINIMIZE_BUTTON() : UI_WINDOW_OBJECT(0, 0, 3, 1) {}
     int ClassID() const override { return ID_MINIMIZE_BUTTON; }
     const char* ClassName() const override { return "UIW_MINIMIZE_BUTTON"; }
+    int FrameSide() const override { return 1; }
+    bool TakesOwnClicks() const override { return true; }
     int HandleEvent(const UI_EVENT& event) override;
     void Layout(const UI_REGION&) override {}
     void Paint(UI_CELL_GRID& grid, bool focused) override;

@@ -310,11 +310,14 @@ int UIW_COMBO_BOX::HandleEvent(const UI_EVENT& event) {
             return EVENT_MOUSE;
         }
         if (open_ && DropBox().Contains(event.x, event.y)) return EVENT_MOUSE;  // the frame
-        if (open_)
-            Close();
-        else
+        if (!open_) {
             Open();
-        return EVENT_MOUSE;
+            return EVENT_MOUSE;
+        }
+        Close();
+        // A click on the field closes the list; one elsewhere goes on to
+        // what lies under it.
+        return true_region.Contains(event.x, event.y) ? EVENT_MOUSE : S_UNKNOWN;
     }
     return UIW_VT_LIST::HandleEvent(event);
 }

@@ -13,6 +13,7 @@ public:
     ~UIW_VT_LIST() override;
     int ClassID() const override { return ID_VT_LIST; }
     const char* ClassName() const override { return "UIW_VT_LIST"; }
+    bool HandlesItems() const override { return true; }
     int HandleEvent(const UI_EVENT& event) override;
     void* HandleRequest(int request, void* data = nullptr, int class_id = 0) override;
     UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child) override;
@@ -70,6 +71,8 @@ public:
     UIW_COMBO_BOX(int left, int top, int width, int list_height, int flags = OF_NO_FLAGS);
     int ClassID() const override { return ID_COMBO_BOX; }
     const char* ClassName() const override { return "UIW_COMBO_BOX"; }
+    bool CapturesInput() const override { return open_; }
+    void CloseDropDown() override { Close(); }
     int HandleEvent(const UI_EVENT& event) override;
     void Layout(const UI_REGION& client) override;
     void Paint(UI_CELL_GRID& grid, bool focused) override;

@@ -48,6 +48,14 @@ public:
     UIW_PULL_DOWN_MENU() : UI_CONTAINER(0, 0, 0, 1) {}
     int ClassID() const override { return ID_PULL_DOWN_MENU; }
     const char* ClassName() const override { return "UIW_PULL_DOWN_MENU"; }
+    bool IsMenuRow() const override { return true; }
+    bool TakesOwnClicks() const override { return true; }
+    bool CapturesInput() const override { return IsOpen(); }
+    void CloseDropDown() override { Close(); }
+    // F10 opens the first menu (highlighting a plain entry), Alt and an
+    // entry's letter opens that menu.
+    bool PreviewKey(const UI_EVENT& event) override;
+    bool HandlesItems() const override { return true; }
     int HandleEvent(const UI_EVENT& event) override;
     void Layout(const UI_REGION& client) override;
     void Paint(UI_CELL_GRID& grid, bool focused) override;
@@ -81,6 +89,11 @@ public:
     explicit UIW_SYSTEM_BUTTON(bool default_items = true);
     int ClassID() const override { return ID_SYSTEM_BUTTON; }
     const char* ClassName() const override { return "UIW_SYSTEM_BUTTON"; }
+    int FrameSide() const override { return -1; }
+    bool TakesOwnClicks() const override { return true; }
+    bool CapturesInput() const override { return open_; }
+    void CloseDropDown() override { Close(); }
+    bool HandlesItems() const override { return true; }
     int HandleEvent(const UI_EVENT& event) override;
     void Layout(const UI_REGION&) override {}
     void Paint(UI_CELL_GRID& grid, bool focused) override;

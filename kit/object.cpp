@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "kit/controls.h"
 #include "kit/managers.h"
 #include "kit/messages.h"
 #include "kit/paint.h"
 #include "kit/storage.h"
+#include "kit/window.h"
 
 UI_DISPLAY* UI_KIT::display = nullptr;
 UI_INPUT_MANAGER* UI_KIT::input_manager = nullptr;
@@ -266,11 +266,10 @@ void UI_CONTAINER::InsertChild(UI_WINDOW_OBJECT* child) {
         Add(child);
         return;
     }
-    UIW_BUTTON* b = dynamic_cast<UIW_BUTTON*>(child);
-    if (b && b->IsRadioButton() && b->IsSelected()) {
+    if (child->IsRadioButton() && child->IsSelected()) {
         for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
-            UIW_BUTTON* o = dynamic_cast<UIW_BUTTON*>(static_cast<UI_WINDOW_OBJECT*>(e));
-            if (o && o != b && o->IsRadioButton()) o->status &= ~OS_SELECTED;
+            auto* o = static_cast<UI_WINDOW_OBJECT*>(e);
+            if (o != child && o->IsRadioButton()) o->status &= ~OS_SELECTED;
         }
     }
     child->Redisplay();
@@ -319,7 +318,7 @@ void UI_CONTAINER::LayoutChildren(const UI_REGION& client) {
             c->relative.top = next_row;
         }
         c->Layout(client);
-        if (c->true_region.width > 0 && !dynamic_cast<UIW_PULL_DOWN_MENU*>(c))
+        if (c->true_region.width > 0 && c->InClientFlow())
             next_row = std::max(
                 next_row, c->true_region.top - client.top + std::max(1, c->true_region.height));
     }

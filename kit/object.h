@@ -158,6 +158,50 @@ public:
     // The deepest object under a screen cell (itself or a child), or null.
     virtual UI_WINDOW_OBJECT* HitTest(int col, int row);
 
+    // What the window that holds an object asks of it. Each class answers
+    // for itself, so a new control needs no change in the window.
+    //
+    // Drawn by the window as its frame (a border): the client area lies inside.
+    virtual bool DrawsFrame() const { return false; }
+    // Holds the window's title, drawn on the frame's top row.
+    virtual bool HoldsTitle() const { return false; }
+    // A button on the frame's top row: -1 at its left (the system button),
+    // 1 at its right (maximize, minimize), 0 for every other object.
+    virtual int FrameSide() const { return 0; }
+    // The menu bar: the first row of the client area, laid out apart.
+    virtual bool IsMenuRow() const { return false; }
+    // Takes a row in the automatic layout below the objects before it; the
+    // frame's parts, the menu bar and bars at the bottom do not.
+    virtual bool InClientFlow() const {
+        return !DrawsFrame() && !HoldsTitle() && FrameSide() == 0 && !IsMenuRow();
+    }
+    // An open drop-down (a menu, the system menu, a combo box's list): it
+    // takes every key and click. A click outside it that it does not use it
+    // answers with S_UNKNOWN; the window then closes it and routes the click.
+    virtual bool CapturesInput() const { return false; }
+    // Closes an open drop-down; nothing when there is none.
+    virtual void CloseDropDown() {}
+    // A key the window offers before its controls see it (the menu bar's
+    // F10 and Alt+letter); true when used.
+    virtual bool PreviewKey(const UI_EVENT& event) {
+        (void)event;
+        return false;
+    }
+    // Takes every click on it itself, before the window looks at focus or
+    // at disabling (the frame's buttons, the menu bar).
+    virtual bool TakesOwnClicks() const { return false; }
+    // Pressed (EVENT_SELECT) by its hot key, by a click, and by Enter when it
+    // is the default, also when it cannot take the focus (buttons).
+    virtual bool IsPressable() const { return false; }
+    // Enter in its window presses it.
+    virtual bool IsDefaultButton() const { return false; }
+    // One of a set of exclusive choices: once selected and re-inserted into
+    // its container, the other ones of the container are deselected.
+    virtual bool IsRadioButton() const { return false; }
+    // Handles the keys and clicks of its children itself (lists, tables,
+    // menus): Tab and hot keys do not go into it, a click on a child goes to it.
+    virtual bool HandlesItems() const { return false; }
+
 protected:
     std::string text_;
 };

@@ -11,6 +11,7 @@ public:
     UIW_TABLE_RECORD(int width = 0, int height = 1, USER_FUNCTION function = nullptr);
     int ClassID() const override { return ID_TABLE_RECORD; }
     const char* ClassName() const override { return "UIW_TABLE_RECORD"; }
+    bool HandlesItems() const override { return true; }
     int row = -1;  // the row whose data the fields hold now
 };
 
@@ -30,6 +31,7 @@ public:
               int flags = OF_NO_FLAGS);
     int ClassID() const override { return ID_TABLE; }
     const char* ClassName() const override { return "UIW_TABLE"; }
+    bool HandlesItems() const override { return true; }
     int HandleEvent(const UI_EVENT& event) override;
     UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child) override;
     UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* child) override;

@@ -37,8 +37,15 @@ public:
     void SetCurrent(UI_WINDOW_OBJECT* object);
     // Tab order: the next / previous control that can take the focus.
     void MoveFocus(int direction);
+    // The menu bar (the first UIW_PULL_DOWN_MENU child), or null.
     UIW_PULL_DOWN_MENU* MenuBar() const;
-    UIW_BUTTON* DefaultButton();
+    // The control that Enter presses: the first enabled default button in
+    // Tab order, or null.
+    UI_WINDOW_OBJECT* DefaultControl();
+    UIW_BUTTON* DefaultButton();  // the same as a button
+    // Closes every drop-down of the window (menu bar, system button, the
+    // current control's list).
+    void CloseDropDown() override;
     // The help context of the current object (or of its containers, or the
     // window's own): what F1 shows.
     int CurrentHelpContext() const;
@@ -67,9 +74,11 @@ protected:
     // Tab, Enter for the default button, F1).
     int HandleKey(const UI_EVENT& event);
     int HandleMouse(const UI_EVENT& event);
-    // The menu bar or system button whose drop-down is open (it takes every
-    // key and click), or null.
+    // The open drop-down (a child's, or the current control's) that takes
+    // every key and click, or null.
     UI_WINDOW_OBJECT* OpenDropDown() const;
+    // The first child that answers yes, or null.
+    UI_WINDOW_OBJECT* FirstChildThat(bool (UI_WINDOW_OBJECT::*question)() const) const;
     // Presses / chooses the object with that hot key; true when one was found.
     bool ChooseHotKey(char letter);
     // Esc that closes the window: not while an open combo box, menu or
