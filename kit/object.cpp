@@ -18,6 +18,7 @@ std::string UI_KIT::language;
 std::function<bool(const UI_MESSAGE_RECORD&, int*)> UI_KIT::message_answerer;
 std::function<void(const UI_MESSAGE_RECORD&)> UI_KIT::message_observer;
 std::function<void(int)> UI_KIT::help_observer;
+std::function<void(const UI_LOOKUP&)> UI_KIT::lookup_observer;
 
 void UI_KIT::Post(const UI_EVENT& event) {
     if (input_manager) input_manager->PutEvent(event, Q_END);

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "kit/backend.h"
 #include "kit/event.h"
@@ -17,6 +18,15 @@ class UI_ERROR_SYSTEM;
 class UI_HELP_SYSTEM;
 class UI_STORAGE;
 struct UI_MESSAGE_RECORD;
+
+// A control looked up by its string identifier with Get<T>.
+struct UI_LOOKUP {
+    UI_WINDOW_OBJECT* searched = nullptr;  // the window (or container) searched
+    std::string identifier;
+    UI_WINDOW_OBJECT* found = nullptr;  // what holds the identifier, or null
+    bool right_class = false;           // found and of the class the code wants
+    const std::type_info* wanted = nullptr;
+};
 
 // A user function bound to an object (by name from the resource file, or set
 // by code). The kit calls it with the object, a copy of the event it may
@@ -43,6 +53,8 @@ struct UI_KIT {
     static std::function<bool(const UI_MESSAGE_RECORD&, int* answer)> message_answerer;
     static std::function<void(const UI_MESSAGE_RECORD&)> message_observer;
     static std::function<void(int help_context)> help_observer;
+    // Hears of every control looked up with Get<T> (UI_LOOKUP_WALK).
+    static std::function<void(const UI_LOOKUP&)> lookup_observer;
 
     // Puts an event at the end of the input manager's queue (nothing without one).
     static void Post(const UI_EVENT& event);
@@ -99,9 +111,15 @@ public:
     // menus) for a string id; null when missing.
     UI_WINDOW_OBJECT* Find(const std::string& id);
     UI_WINDOW_OBJECT* FindNumber(int number_id);
+    // The same, typed: null also when the object is not a T. Code finds
+    // the controls it uses through it (the lookups a walk test checks).
     template <class T>
     T* Get(const std::string& id) {
-        return dynamic_cast<T*>(Find(id));
+        UI_WINDOW_OBJECT* found = Find(id);
+        T* typed = dynamic_cast<T*>(found);
+        if (UI_KIT::lookup_observer)
+            UI_KIT::lookup_observer({this, id, found, typed != nullptr, &typeid(T)});
+        return typed;
     }
 
     // Children of a container (windows, groups, lists, menus); null for leaves.
