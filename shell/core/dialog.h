@@ -6,16 +6,8 @@
 
 #include "kit/controls.h"
 #include "kit/window.h"
+#include "shell/core/events.h"
 #include "shell/core/pointer_list.h"
-
-// Completion events shared by all dialogs (the values of the resource buttons).
-constexpr int DIALOG_OK = 11000;
-constexpr int DIALOG_CANCEL = 11001;
-// Option buttons of file dialogs.
-constexpr int OPTION_EVENT_FIRST = 15001;
-constexpr int OPTION_EVENT_LAST = 15999;
-// What the material-mapping editor returns.
-constexpr int MAPPING_EDITOR_RETURN = 16051;
 
 // A window that talks to its owner through one event code. OK (the
 // dialog's own handling) calls SendCompletionEvent; Cancel and Esc put

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kit/kit.h"
+#include "shell/core/events.h"
 
 class OPTIONS_DIRECTORY_SERVICE;
 class DLG_MIRT_DXF_OPTIONS;
@@ -11,19 +12,6 @@ class DLG_CREATE_SSP_FILE;
 class DLG_MIRT_PREFERENCES;
 class KV_MAIN_WINDOW;
 class RIF_MAIN_WINDOW;
-
-// Program events of the main window's menu and buttons.
-constexpr int MIRT_EXIT = 14006;
-constexpr int MIRT_GO_SYSTEM = 14007;
-constexpr int MIRT_PREFERENCES = 14008;
-constexpr int MIRT_DXF_IMPORT_EVENT = 14101;
-constexpr int MIRT_START_MODELLER = 14102;
-constexpr int MIRT_KELVORANT_SHELL = 14201;
-constexpr int MIRT_RADIANCE_SHELL = 14301;
-constexpr int MIRT_HELP_GENERAL = 14401;
-constexpr int MIRT_HELP_INDEX = 14402;
-constexpr int MIRT_SUNSHINE_PROBABILITY = 14601;
-constexpr int MIRT_DXF_OPTIONS = 15206;
 
 // Help numbers that the help events show.
 constexpr int MIRT_HELP_GENERAL_TOPIC = 25;
