@@ -20,7 +20,8 @@ constexpr int MIRT_HELP_INDEX_TOPIC = 0;
 class MIRT_MAIN_WINDOW : public UIW_WINDOW {
 public:
     // Loads "MIRT_MAIN_WINDOW", then creates the shell windows (unless left
-    // out by their option) and the core dialogs, all hidden.
+    // out by their option) and the core dialogs, all hidden; nothing more
+    // when the storage lacks the main window (the start-up then ends).
     MIRT_MAIN_WINDOW();
     // Takes the objects below off the screen and deletes them.
     ~MIRT_MAIN_WINDOW() override;

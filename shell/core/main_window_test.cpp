@@ -13,6 +13,7 @@
 #include "common/textfile.h"
 #include "kit/testing.h"
 #include "shell/core/file_dialog.h"
+#include "shell/core/preferences_dialog.h"
 #include "shell/core/recording_terminal.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/stand_ins.h"
