@@ -127,6 +127,64 @@ bool CheckFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges
     return true;
 }
 
+// ---------------------------------------------------------------- mechanics
+
+USER_FUNCTION PostsProgramEvent(int program_event) {
+    return [program_event](UI_WINDOW_OBJECT*, UI_EVENT& event, int code) {
+        if (code != EVENT_SELECT) return code;
+        event.type = program_event;
+        UI_KIT::Post(event);
+        return code;
+    };
+}
+
+void SetControlsEnabled(UI_WINDOW_OBJECT* window, const std::vector<std::string>& identifiers,
+                        bool enabled) {
+    if (!window) return;
+    int bits = OF_NOT_SELECTABLE;
+    for (const std::string& identifier : identifiers) {
+        auto* control = window->Get<UI_WINDOW_OBJECT>(identifier);
+        if (!control) continue;
+        control->HandleRequest(enabled ? REQUEST_CLEAR_FLAGS : REQUEST_SET_FLAGS, &bits,
+                               CLASS_ID_WINDOW_OBJECT);
+        control->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
+    }
+}
+
+uint16_t GetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                        const std::vector<std::string>& texts) {
+    auto* holder = window ? window->Get<UIW_GROUP>(group) : nullptr;
+    if (!holder) return position;
+    std::string selected;
+    bool any = false;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        UI_WINDOW_OBJECT* button = holder->Child(i);
+        if (button->IsRadioButton() && button->IsSelected()) {
+            selected = button->Label();
+            any = true;
+        }
+    }
+    if (!any) return position;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == selected) return static_cast<uint16_t>(i);
+    return position;
+}
+
+UIW_BUTTON* SetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                           const std::vector<std::string>& texts) {
+    auto* holder = window ? window->Get<UIW_GROUP>(group) : nullptr;
+    if (!holder || position >= texts.size()) return nullptr;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        auto* button = dynamic_cast<UIW_BUTTON*>(holder->Child(i));
+        if (!button || !button->IsRadioButton() || button->Label() != texts[position]) continue;
+        int bits = OS_SELECTED;
+        button->HandleRequest(REQUEST_SET_STATUS, &bits, CLASS_ID_WINDOW_OBJECT);
+        holder->InsertChild(button);
+        return button;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- accessors
 
 namespace {

@@ -79,6 +79,29 @@ bool CheckFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges
 // The message of a field outside its range, "" when it is inside.
 std::string FieldRangeProblem(UI_WINDOW_OBJECT* control, const FIELD_RANGE& range);
 
+// A user function (bound by name from the resource file) that, called with
+// EVENT_SELECT, puts `program_event` at the end of the queue (the event
+// record rewritten to it) and gives the code unchanged; it does nothing for
+// other codes. The event then reaches the dialog's HandleEvent.
+USER_FUNCTION PostsProgramEvent(int program_event);
+
+// Disables (OF_NOT_SELECTABLE set) or enables (cleared) the controls in the
+// order given, each followed by EVENT_REDISPLAY; missing ones are skipped.
+void SetControlsEnabled(UI_WINDOW_OBJECT* window, const std::vector<std::string>& identifiers,
+                        bool enabled);
+
+// Radio groups read and set by the texts of their buttons (a button's text
+// without the "&" of its hot letter). Reading: the position in `texts` of the
+// text of the group's selected button (the last selected one counts);
+// `position` when it matches none or there is no such group.
+uint16_t GetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                        const std::vector<std::string>& texts);
+// Setting: the group's button whose text is texts[position] is selected and
+// re-inserted into the group (the others are deselected); gives it, or null
+// when the position is past the table or no button has that text.
+UIW_BUTTON* SetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                           const std::vector<std::string>& texts);
+
 // Control accessors. Each finds its control in the window with
 // Get<T>(identifier) and does nothing when no control of that class has it:
 // a getter then gives back the value it was given.

@@ -315,6 +315,49 @@ TEST_F(DialogTest, OkChecksNameTheFirstFieldOutsideItsRange) {
     }
 }
 
+TEST_F(DialogTest, UserFunctionsPostProgramEventsOnlyWhenSelected) {
+    Show();
+    USER_FUNCTION posts = PostsProgramEvent(12001);
+    UI_EVENT event(EVENT_BECOME_CURRENT);
+    EXPECT_EQ(posts(dialog, event, EVENT_BECOME_CURRENT), EVENT_BECOME_CURRENT);
+    kit.Pump();
+    EXPECT_TRUE(owner->received.empty());
+    // Bound to a check box, as the resource file binds it by name.
+    dialog->Find("CHK")->user_function = posts;
+    kit.ClickOn(dialog->Find("CHK"));
+    kit.Pump();
+    EXPECT_EQ(owner->received, std::vector<int>({12001}));  // the dialog left it to its owner
+}
+
+TEST_F(DialogTest, EnablingInListOrderSkipsMissingControls) {
+    SetControlsEnabled(dialog, {"RD_COUNT", "NO_SUCH", "GRP"}, false);
+    EXPECT_TRUE(dialog->Find("RD_COUNT")->IsDisabled());
+    EXPECT_TRUE(dialog->Find("R_B")->IsDisabled()) << "inside a disabled group";
+    EXPECT_FALSE(dialog->Find("RD_WIDTH")->IsDisabled());
+    SetControlsEnabled(dialog, {"GRP", "RD_COUNT"}, true);
+    EXPECT_FALSE(dialog->Find("RD_COUNT")->IsDisabled());
+    EXPECT_FALSE(dialog->Find("R_B")->IsDisabled());
+}
+
+TEST_F(DialogTest, RadioGroupsByText) {
+    const std::vector<std::string> texts = {"A", "B", "C"};
+    EXPECT_EQ(SetRadioByText(dialog, 1, "GRP", texts), dialog->Find("R_B"));
+    EXPECT_TRUE(dialog->Find("R_B")->IsSelected());
+    EXPECT_FALSE(dialog->Find("R_A")->IsSelected());
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", texts), 1);
+    // Past the table, or a text no button has: nothing changes.
+    EXPECT_EQ(SetRadioByText(dialog, 3, "GRP", texts), nullptr);
+    EXPECT_EQ(SetRadioByText(dialog, 0, "GRP", {"Z"}), nullptr);
+    EXPECT_TRUE(dialog->Find("R_B")->IsSelected());
+    // The last selected button counts; no text that matches leaves the value.
+    dialog->Find("R_C")->status |= OS_SELECTED;
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", texts), 2);
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", {"X", "Y"}), 9);
+    EXPECT_EQ(GetRadioByText(dialog, 9, "NO_SUCH", texts), 9);
+    for (const char* id : {"R_A", "R_B", "R_C"}) dialog->Find(id)->status &= ~OS_SELECTED;
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", texts), 9);
+}
+
 TEST_F(DialogTest, MessageBoxesUseTheirCaptions) {
     ShowErrorBox("bad");
     ShowWarningBox("careful");

@@ -20,9 +20,13 @@ class PreferencesDialogTest : public ::testing::Test {
 protected:
     PreferencesDialogTest() : kit(ShellResources()) {
         ResetShellGlobals();
-        owner = new UIW_WINDOW(0, 0, 80, 24);
+        owner = new TEST_OWNER;
         kit.screen->InsertChild(owner);
         dialog = new DLG_MIRT_PREFERENCES(owner);
+        // The main window fills it once, after creating it; its toggle only
+        // shows it.
+        owner->dialog = dialog;
+        owner->event = MIRT_PREFERENCES;
         kit.Pump();
     }
     ~PreferencesDialogTest() override {
@@ -32,9 +36,9 @@ protected:
         ResetShellGlobals();
     }
 
-    // The owner's toggle: shown with its completion event, then filled.
+    // The owner's toggle.
     void Show() {
-        ASSERT_EQ(ToggleDialog(dialog, MIRT_PREFERENCES), DIALOG_TOGGLE::SHOWN);
+        ASSERT_EQ(owner->Toggle(), DIALOG_TOGGLE::SHOWN);
         kit.Pump();
     }
     void SetCommand(PREFERENCES_RECORD& record, const std::string& command) {
@@ -48,7 +52,7 @@ protected:
     }
 
     UI_TEST_KIT kit;
-    UIW_WINDOW* owner = nullptr;
+    TEST_OWNER* owner = nullptr;
     DLG_MIRT_PREFERENCES* dialog = nullptr;
 };
 
@@ -92,6 +96,7 @@ TEST_F(PreferencesDialogTest, ShowsTheRecordAndOkStoresWhatWasTyped) {
     kit.Key(KEY_ENTER);  // OK is the default button
     kit.Pump();
     EXPECT_FALSE(IsOnScreen(dialog));
+    EXPECT_TRUE(owner->received.empty()) << "it stores and closes itself";
     EXPECT_STREQ(preferences.editor_command, "vi");
     EXPECT_EQ(std::memcmp(preferences.editor_command + 3, before.editor_command + 3,
                           kEditorCommandSize - 3),
