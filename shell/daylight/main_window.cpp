@@ -60,27 +60,7 @@ KV_MAIN_WINDOW::KV_MAIN_WINDOW(const std::string& initial_path) : UIW_WINDOW("KV
     visualization_dialog = new (std::nothrow) DLG_KV_VISUALIZATION_OPTIONS(this);
     sum_files_dialog = new (std::nothrow) DLG_SHOW_SUM_FILES(this);
 
-    const UI_WINDOW_OBJECT* created[] = {in_dialog,
-                                         def_dialog,
-                                         sum_dialog,
-                                         cad_dialog,
-                                         cad_options_dialog,
-                                         simple_model_dialog,
-                                         general_parameters_dialog,
-                                         simple_window_dialog,
-                                         simple_materials_dialog,
-                                         window_data_dialog,
-                                         site_dialog,
-                                         sky_dialog,
-                                         simple_luminaire_dialog,
-                                         lighting_system_dialog,
-                                         occupancy_dialog,
-                                         plot_header_dialog,
-                                         input_options_dialog,
-                                         output_options_dialog,
-                                         visualization_dialog,
-                                         sum_files_dialog};
-    for (const UI_WINDOW_OBJECT* object : created) {
+    for (const UI_WINDOW_OBJECT* object : OwnedWindows()) {
         if (!object) {
             ShowErrorBox(kDialogsFailedText);
             return;
@@ -93,31 +73,34 @@ KV_MAIN_WINDOW::KV_MAIN_WINDOW(const std::string& initial_path) : UIW_WINDOW("KV
 }
 
 KV_MAIN_WINDOW::~KV_MAIN_WINDOW() {
-    UI_WINDOW_OBJECT* owned[] = {in_dialog,
-                                 def_dialog,
-                                 sum_dialog,
-                                 cad_dialog,
-                                 cad_options_dialog,
-                                 simple_model_dialog,
-                                 general_parameters_dialog,
-                                 simple_window_dialog,
-                                 simple_materials_dialog,
-                                 window_data_dialog,
-                                 site_dialog,
-                                 sky_dialog,
-                                 simple_luminaire_dialog,
-                                 lighting_system_dialog,
-                                 occupancy_dialog,
-                                 plot_header_dialog,
-                                 input_options_dialog,
-                                 output_options_dialog,
-                                 visualization_dialog,
-                                 sum_files_dialog};
-    for (UI_WINDOW_OBJECT* object : owned) {
+    for (UI_WINDOW_OBJECT* object : OwnedWindows()) {
         if (!object) continue;
         TakeOff(object);
         delete object;
     }
+}
+
+std::vector<UI_WINDOW_OBJECT*> KV_MAIN_WINDOW::OwnedWindows() const {
+    return {in_dialog,
+            def_dialog,
+            sum_dialog,
+            cad_dialog,
+            cad_options_dialog,
+            simple_model_dialog,
+            general_parameters_dialog,
+            simple_window_dialog,
+            simple_materials_dialog,
+            window_data_dialog,
+            site_dialog,
+            sky_dialog,
+            simple_luminaire_dialog,
+            lighting_system_dialog,
+            occupancy_dialog,
+            plot_header_dialog,
+            input_options_dialog,
+            output_options_dialog,
+            visualization_dialog,
+            sum_files_dialog};
 }
 
 int KV_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
@@ -240,7 +223,7 @@ int KV_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
         break;
     case KV_RUN_LINK:
         // The summary file is chosen for the run of an energy-link file.
-        if (!IsOnScreen(sum_dialog) && document_.file_kind != 2) break;
+        if (!IsOnScreen(sum_dialog) && !(document_.model_open && document_.link)) break;
         if (ToggleDialog(sum_dialog, KV_RUN_LINK) == DIALOG_TOGGLE::TAKEN_OFF) {
             host_.ShowWaitPointer();
             RunLinkCalculation();
@@ -268,7 +251,7 @@ DIALOG_TOGGLE KV_MAIN_WINDOW::ToggleEditDialog(MV_DIALOG* dialog, int event, boo
                                                const std::function<void()>& fill,
                                                const std::function<void()>& store) {
     if (!have_record) {
-        // The record went while the dialog was shown: nothing to store into.
+        // Nothing to fill or, when the record went while it was shown, to store into.
         TakeOff(dialog);
         return DIALOG_TOGGLE::NONE;
     }
@@ -287,18 +270,16 @@ void KV_MAIN_WINDOW::ShowTitle() {
 }
 
 void KV_MAIN_WINDOW::AfterOpen() {
-    if (output_options_dialog) output_options_dialog->FillFromModel(nullptr);
-    ShowTitle();
-    UpdateMenuItems();
+    ModelChanged();
     if (document_.model_kind == 1 &&
         ToggleDialog(simple_model_dialog, KV_EDIT_GEOMETRY) == DIALOG_TOGGLE::SHOWN)
         simple_model_dialog->FillFromModel(*document_.model);
 }
 
-void KV_MAIN_WINDOW::AfterClose() {
+void KV_MAIN_WINDOW::ModelChanged() {
+    if (output_options_dialog) output_options_dialog->FillFromModel(nullptr);
     ShowTitle();
     UpdateMenuItems();
-    if (output_options_dialog) output_options_dialog->FillFromModel(nullptr);
 }
 
 bool KV_MAIN_WINDOW::OpenModel(const std::string& path) {
@@ -312,7 +293,7 @@ int KV_MAIN_WINDOW::SaveModel() { return document_.SaveModel(host_); }
 int KV_MAIN_WINDOW::CloseModel() {
     if (!document_.model_open) return 1;
     if (!document_.CloseModel(host_)) return 0;
-    AfterClose();
+    ModelChanged();
     return 1;
 }
 
@@ -330,7 +311,7 @@ void KV_MAIN_WINDOW::NewSimpleModel() {
     }
     if (!document_.ConfirmClose(host_)) return;
     document_.NewSimpleModel();
-    AfterClose();
+    ModelChanged();
     if (ToggleDialog(simple_model_dialog, KV_NEW_SIMPLE_MODEL) == DIALOG_TOGGLE::SHOWN)
         simple_model_dialog->FillFromModel(*document_.model);
 }

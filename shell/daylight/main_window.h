@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/kit.h"
 #include "shell/core/dialog.h"
@@ -105,12 +106,14 @@ public:
     DLG_SHOW_SUM_FILES* sum_files_dialog = nullptr;
 
 private:
+    // The file dialogs and dialogs, in the order of their creation.
+    std::vector<UI_WINDOW_OBJECT*> OwnedWindows() const;
     void ShowTitle();
-    // After a model was opened in place of another: the output-plot
-    // options start anew, title and menus follow, and a simple model
-    // shows its geometry dialog.
+    // The open model was replaced, closed or made anew: the output-plot
+    // options start anew, the title and the menus follow.
+    void ModelChanged();
+    // ModelChanged after an open; a simple model shows its geometry dialog.
     void AfterOpen();
-    void AfterClose();
     // The commands of the file menu; each is its own toggle where it shows
     // a dialog.
     void NewSimpleModel();

@@ -326,6 +326,14 @@ TEST_F(KvWindowTest, NewSimpleModelIsSavedAsThenReopened) {
     EXPECT_EQ(window_->Document().file_path, "New File");
     EXPECT_EQ(window_->Document().modified, 1);
 
+    // A file that cannot be written: its status, and the model keeps its name.
+    Send(KV_SAVE_MODEL);
+    Choose(window_->in_dialog, "none/six.in");
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"File Error: Saving Status for TAMBREXOL file:  (no. 2)"});
+    EXPECT_EQ(window_->Document().file_path, "New File");
+    EXPECT_EQ(window_->Document().modified, 1);
+
     Send(KV_SAVE_MODEL);
     Choose(window_->in_dialog, "six.in");
     EXPECT_FALSE(IsOnScreen(window_->in_dialog));
@@ -542,6 +550,14 @@ TEST_F(KvWindowTest, ComprehensiveAndLinkCommands) {
     EXPECT_EQ(kit_->screen->TopWindow(), window_);
     EXPECT_EQ(window_->Document().modified, 0);
 
+    // Window data needs windows.
+    const int16_t windows = Model().n_windows;
+    Model().n_windows = 0;
+    Send(KV_WINDOWS);
+    EXPECT_EQ(kit_->screen->TopWindow(), window_);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Warning: Model does not contain windows."});
+    Model().n_windows = windows;
+
     // The luminaire command is for simple models; lighting system and
     // occupancy need a link file.
     for (int event : {KV_LUMINAIRES, KV_LIGHTING_SYSTEM, KV_OCCUPANCY}) {
@@ -589,6 +605,14 @@ TEST_F(KvWindowTest, ComprehensiveAndLinkCommands) {
               std::vector<std::string>{"Error: File name longname is to long (only 7 characters "
                                        "allowed)."});
     EXPECT_EQ(window_->Document().link->sum_path, At("office.sum"));
+    // A name that fits: the calculation's passes on the model, then the
+    // first pass's plot file (the stand-in wrote none).
+    Open(LinkFile("study", "comp.in"));
+    Send(KV_RUN_LINK);
+    Choose(window_->sum_dialog, "office.sum");
+    EXPECT_EQ(Args("kelvoqxa"), std::vector<std::string>{At("comp.in")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Error: Can't read plot file."});
+    EXPECT_FALSE(mv::FileExists("tholm2.args"));
     Open("comp.in");
     Send(KV_RUN_LINK);
     EXPECT_FALSE(IsOnScreen(window_->sum_dialog)) << "no summary file without a link file";
