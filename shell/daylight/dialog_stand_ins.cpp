@@ -7,49 +7,14 @@
 #include "shell/core/globals.h"
 #include "shell/daylight/link_file.h"
 
-namespace {
-
-constexpr int kStandInWidth = 44;
-constexpr int kStandInHeight = 8;
-
-void Decorate(UIW_WINDOW* window, const std::string& title) {
-    window->Add(new UIW_BORDER());
-    window->Add(new UIW_SYSTEM_BUTTON());
-    window->Add(new UIW_TITLE(title));
-    window->Add(new UIW_PROMPT(2, 1, "This dialog is not available yet."));
-}
-
-}  // namespace
-
 KV_STAND_IN_DIALOG::KV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title,
                                        bool ok_closes, std::vector<int> forwarded)
-    : MV_DIALOG(owner, 0, 0, kStandInWidth, kStandInHeight),
-      ok_closes_(ok_closes),
-      forwarded_(std::move(forwarded)) {
-    Decorate(this, title);
-    Add(new UIW_BUTTON(8, 3, 10, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, DIALOG_OK));
-    Add(new UIW_BUTTON(24, 3, 10, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DIALOG_CANCEL));
-    if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
-    advanced_flags |= kDialogFlags;
-}
+    : MV_STAND_IN_DIALOG(owner, title, kDialogFlags, ok_closes), forwarded_(std::move(forwarded)) {}
 
 int KV_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
-    switch (event.type) {
-    case DIALOG_OK:
-        if (ok_closes_)
-            UI_KIT::Post(EVENT_CLOSE);
-        else
-            SendCompletionEvent();
-        return event.type;
-    case DIALOG_CANCEL:
-        UI_KIT::Post(EVENT_CLOSE);
-        return event.type;
-    default:
-        if (owner &&
-            std::find(forwarded_.begin(), forwarded_.end(), event.type) != forwarded_.end())
-            return owner->HandleEvent(event);
-        return MV_DIALOG::HandleEvent(event);
-    }
+    if (owner && std::find(forwarded_.begin(), forwarded_.end(), event.type) != forwarded_.end())
+        return owner->HandleEvent(event);
+    return MV_STAND_IN_DIALOG::HandleEvent(event);
 }
 
 DLG_KV_SIMPLE_MODEL::DLG_KV_SIMPLE_MODEL(UI_WINDOW_OBJECT* owner)
@@ -255,7 +220,10 @@ DLG_SHOW_SUM_FILES::DLG_SHOW_SUM_FILES(UI_WINDOW_OBJECT* owner)
 MV_MAPPING_EDITOR::MV_MAPPING_EDITOR(UI_WINDOW_OBJECT* owner, int16_t mode_,
                                      const std::string& path_)
     : MV_DIALOG(owner, 1, 1, 60, 8), mode(mode_), path(path_) {
-    Decorate(this, "Edit Mapping " + path);
+    Add(new UIW_BORDER());
+    Add(new UIW_SYSTEM_BUTTON());
+    Add(new UIW_TITLE("Edit Mapping " + path));
+    Add(new UIW_PROMPT(2, 1, "This editor is not available yet."));
     Add(new UIW_BUTTON(24, 3, 12, "&Return", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, DIALOG_OK));
     if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
     advanced_flags |= AF_MODAL;

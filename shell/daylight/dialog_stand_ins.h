@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/core/dialog.h"
+#include "shell/core/stand_ins.h"
 #include "shell/daylight/link_runs.h"
 #include "shell/daylight/model_record.h"
 #include "shell/daylight/plot_options.h"
@@ -22,14 +23,13 @@ class TMBRX_RECORD;
 // A dialog of the daylight shell: OK sends completion_event to the owner
 // (or only closes when `ok_closes`), Cancel and Esc close it; the events of
 // `forwarded` go unchanged to the owner.
-class KV_STAND_IN_DIALOG : public MV_DIALOG {
+class KV_STAND_IN_DIALOG : public MV_STAND_IN_DIALOG {
 public:
     KV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title, bool ok_closes,
                        std::vector<int> forwarded = {});
     int HandleEvent(const UI_EVENT& event) override;
 
 private:
-    bool ok_closes_;
     std::vector<int> forwarded_;
 };
 
