@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/textfile.h"
 #include "kit/managers.h"
@@ -166,10 +168,20 @@ void UIW_BIGNUM::DataSet(double number) {
         char buf[64];
         float as_float = static_cast<float>(number);
         bool is_float = static_cast<double>(as_float) == number;
+        auto reads_back = [&](const char* text) {
+            double back = std::strtod(text, nullptr);
+            return is_float ? static_cast<float>(back) == as_float : back == number;
+        };
         for (int digits = 1; digits <= 17; ++digits) {
             std::snprintf(buf, sizeof buf, "%.*g", digits, number);
-            double back = std::strtod(buf, nullptr);
-            if (is_float ? static_cast<float>(back) == as_float : back == number) break;
+            if (reads_back(buf)) break;
+        }
+        // A whole number of ordinary size is written without an exponent
+        // ("40", not "4e+01").
+        if (std::strchr(buf, 'e') && std::fabs(number) < 1e15 && number == std::floor(number)) {
+            char fixed[64];
+            std::snprintf(fixed, sizeof fixed, "%.0f", number);
+            if (reads_back(fixed)) std::snprintf(buf, sizeof buf, "%s", fixed);
         }
         text_ = buf;
     }

@@ -33,6 +33,16 @@ TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
     EXPECT_EQ(real->Text(), "0.1");
     real->DataSet(1.0 / 3.0);
     EXPECT_DOUBLE_EQ(real->DataGet(), 1.0 / 3.0);
+    // Whole numbers without an exponent; very large ones keep it.
+    for (auto [value, text] : {std::pair{40.0, "40"},
+                               {500.0, "500"},
+                               {-15.0, "-15"},
+                               {30.0, "30"},
+                               {1e20, "1e+20"},
+                               {0.0001, "0.0001"}}) {
+        real->DataSet(value);
+        EXPECT_EQ(real->Text(), text);
+    }
     real->SetText("");
     EXPECT_EQ(real->DataGet(), 0.0);
     real->decimals = 2;
