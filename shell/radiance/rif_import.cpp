@@ -23,7 +23,7 @@ std::string CadSceneFile(const std::string& model, const RIF_CAD_IMPORT_VALUES& 
 std::string CadControlFile(const std::string& scene) { return WithExtension(scene, "rif"); }
 
 std::string ResponsePathProblem(const std::string& what, const std::string& path) {
-    if (path.empty()) return "The " + what + " is not given.";
+    if (path.find_first_not_of(" \t") == std::string::npos) return "The " + what + " is not given.";
     for (char c : path)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return "The name of the " + what + " holds a line break or a control character.";
