@@ -62,6 +62,8 @@ protected:
         return kit_->Pump();
     }
 
+    // The runs that the dialogs' OK starts write into the current directory.
+    mv::TestDir work_{"/tmp/mvmainrun", mv::TestDir::kEnter};
     std::unique_ptr<UI_TEST_KIT> kit_;
     MV_SCREEN_MANAGER* screen_ = nullptr;
     MIRT_MAIN_WINDOW* main_ = nullptr;
@@ -259,7 +261,10 @@ TEST_F(MainWindowTest, DialogTogglesSetTheirCompletionEvent) {
         ASSERT_TRUE(Shown(c.dialog)) << c.event;
         EXPECT_EQ(c.event, c.dialog->completion_event);
         EXPECT_EQ(c.dialog, screen_->TopWindow());
-        Send(c.event);  // what the dialog's OK sends back
+        // What the dialog's OK sends back (the DXF and sunshine runs then
+        // report their programs, which are not installed here).
+        if (c.event == 14101 || c.event == 14601) kit_->AnswerNext(ANSWER_OK);
+        Send(c.event);
         EXPECT_FALSE(Shown(c.dialog)) << c.event;
         EXPECT_TRUE(Shown(main_));
     }
@@ -307,7 +312,6 @@ protected:
     }
 
     mv::TestDir bin_{"/tmp/mvmainbin"};
-    mv::TestDir work_{"/tmp/mvmainrun", mv::TestDir::kEnter};
     SCOPED_RECORDING_TERMINAL run_;
 };
 
