@@ -15,13 +15,18 @@ rm -f "$ini"
 # The editor command of the preferences file: bytes 2 to 129, up to the NUL.
 ini_command() { tail -c +3 "$ini" | tr '\0' '\n' | head -n 1; }
 
-start_pane "MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'"
-wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown"
+# Starts mvshell ($1: which start) and opens File, Preferences.
+start_and_open_preferences() {
+    rm -f "$work/status"
+    start_pane "MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'"
+    wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown at the $1 start"
+    tmx send-keys -t mv F10
+    wait_for "Preferences..." 50 || fail "the File menu did not open at the $1 start"
+    tmx send-keys -t mv p
+    wait_for "Editor command:" 50 || fail "the preferences dialog did not open at the $1 start"
+}
 
-tmx send-keys -t mv F10
-wait_for "Preferences..." 50 || fail "the File menu did not open"
-tmx send-keys -t mv p
-wait_for "Editor command:" 50 || fail "the preferences dialog did not open"
+start_and_open_preferences first
 # The built-in command "q"; the caret stands after it.
 tmx send-keys -t mv BSpace
 tmx send-keys -t mv -l "nano -w --tabsize=4"
@@ -38,12 +43,7 @@ command=$(ini_command)
 tmx kill-session -t mv
 
 # The next start reads it back; Cancel after a change keeps it.
-rm -f "$work/status"
-start_pane "MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'"
-wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown on the second start"
-tmx send-keys -t mv F10
-wait_for "Preferences..." 50 || fail "the File menu did not open"
-tmx send-keys -t mv p
+start_and_open_preferences second
 wait_for "nano -w --tabsize=4" 50 || fail "the second start does not show the stored command"
 tmx send-keys -t mv -l "xyz"
 wait_for "--tabsize=4xyz" 50 || fail "typing did not reach the field"
