@@ -211,6 +211,7 @@ int MV_MAPPING_EDITOR::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
     case EVENT_KEY:
         if (event.raw_code != kAltE) return UIW_WINDOW::HandleEvent(event);
+        CloseDropDown();  // an open menu does not stay under the dialog
         UI_KIT::Post(MAPPING_EDITOR_EDIT_CODE);
         return event.type;
     case MAPPING_EDITOR_SAVE:
