@@ -21,6 +21,7 @@
 #include "shell/core/stand_ins.h"
 #include "shell/core/startup.h"
 #include "shell/core/testing.h"
+#include "shell/daylight/main_window.h"
 #include "shell/daylight/ssp_dialog.h"
 
 namespace {

@@ -5,31 +5,39 @@
 # list), File, Save, and the file holds it; then Return.
 #   mapping_editor_e2e_test.sh INSTALLATION_ROOT
 #
-# The editor is opened by the daylight shell (Materials of a comprehensive
-# model) and by the CAD options of both shells; open_mapping_editor below
-# holds the keys from the main window to the editor on data/default.tex.
-# While no window of the tree opens it there, the test is skipped (77).
+# The editor is opened by the daylight shell (Edit, Material Mapping of a
+# comprehensive model): a copy of the comprehensive fixture whose mapping
+# line names the installation's data/default.tex.
 set -u
 
 src_root=${1:?usage: mapping_editor_e2e_test.sh INSTALLATION_ROOT}
-. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
+. "$here/e2e_lib.sh"
 e2e_setup mvshell-mapping-e2e "$src_root"
 tex="$root/data/default.tex"
+sed "5s|.*|$tex|" "$here/../daylight/testdata/comprehensive.in" > "$work/comp.in"
 
-# From the main window to the editor on $tex; gives 77 while there is no way.
+# From the main window to the editor on $tex: the daylight shell, the model
+# opened, Edit, Material Mapping.
 open_mapping_editor() {
-    return 77
+    local i
+    tmx send-keys -t mv k
+    wait_for "Daylight and electric light of rooms" 50 || return 1
+    tmx send-keys -t mv o
+    wait_for "Open Kelvorant Input File" 50 || return 1
+    for ((i = 0; i < 12; i++)); do tmx send-keys -t mv BSpace; done
+    tmx send-keys -t mv comp.in Enter
+    wait_for "KELVORANT/TAMBREXOL - $work/comp.in" 50 || return 1
+    tmx send-keys -t mv F10
+    wait_for "Save Parameters As..." 50 || return 1
+    tmx send-keys -t mv Right
+    wait_for "Material Mapping..." 50 || return 1
+    tmx send-keys -t mv p
 }
 
 start_pane "MIRTOVA='$root' '$root/bin/mvshell'; echo \$? > '$work/status'"
 wait_for "MIRTOVA  2.00.10 (debug)" 150 || fail "title not shown"
-open_mapping_editor
-opened=$?
-if [ "$opened" = 77 ]; then
-    echo "SKIP: no window opens the mapping editor on data/default.tex yet"
-    exit 77
-fi
-[ "$opened" = 0 ] || fail "the way to the mapping editor failed"
+open_mapping_editor || fail "the way to the mapping editor failed"
 wait_for "Edit Mapping" 100 || fail "the mapping editor did not open"
 wait_for "solid object" 50 || fail "the rows of default.tex are not shown"
 grep -qF $'1\\surface\\white_plaster\\solid object\r' "$tex" || fail "default.tex is not the installed one"

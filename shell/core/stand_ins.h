@@ -1,5 +1,5 @@
 // Small stand-ins, with their final class names and events, for windows and
-// dialogs that are built out later: the two shell windows. Each one is a
+// dialogs that are built out later: the Radiance shell window. Each one is a
 // window built by code that says it is not available yet; stand-in dialogs
 // derive from MV_STAND_IN_DIALOG.
 #pragma once
@@ -8,11 +8,6 @@
 #include "shell/core/dialog.h"
 
 // A shell window: hidden and kept when closed.
-class KV_MAIN_WINDOW : public UIW_WINDOW {
-public:
-    explicit KV_MAIN_WINDOW(const std::string& initial_path = "");
-};
-
 class RIF_MAIN_WINDOW : public UIW_WINDOW {
 public:
     explicit RIF_MAIN_WINDOW(const std::string& initial_path = "");
