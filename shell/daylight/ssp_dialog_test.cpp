@@ -74,10 +74,12 @@ TEST_F(SspDialogTest, LoadedWithEveryControlItsCodeUsesAndThreeFileDialogs) {
     for (int event : {DIALOG_OK, DIALOG_CANCEL, int(SSP_SELECT_WEATHER_FILE),
                       int(SSP_SELECT_PARAMETERS_FILE), int(SSP_SELECT_OUTPUT_FILE)}) {
         Show();
-        dialog->HandleEvent(UI_EVENT(event));  // a file dialog: shown
-        dialog->HandleEvent(UI_EVENT(event));  // and back
+        dialog->HandleEvent(UI_EVENT(event));  // OK and Cancel close; a file dialog: shown
+        if (event != DIALOG_OK && event != DIALOG_CANCEL)
+            dialog->HandleEvent(UI_EVENT(event));  // and back
         kit.Pump();
         if (IsOnScreen(dialog)) owner->Toggle();
+        ASSERT_TRUE(IsOnScreen(owner)) << event;
     }
     EXPECT_EQ(walk.Problems(), std::vector<std::string>());
     EXPECT_EQ(walk.Identifiers().size(), 8u);
