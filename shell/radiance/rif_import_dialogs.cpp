@@ -6,10 +6,9 @@
 #include "kit/managers.h"
 #include "shell/core/file_dialog.h"
 #include "shell/core/globals.h"
+#include "shell/core/mapping_editor.h"
 #include "shell/core/message_boxes.h"
 #include "shell/core/screen_manager.h"
-// The material-mapping editor.
-#include "shell/daylight/dialog_stand_ins.h"
 #include "shell/radiance/rif_dialog_util.h"
 
 namespace {
@@ -33,10 +32,6 @@ const FILE_FILTER_RECORD kSceneFilters[] = {{"Radiance Scene (*.rad)", "*.rad"},
 constexpr uint16_t kMustExist = FILE_NO_WILDCARDS | FILE_MUST_EXIST;
 constexpr int kCadHelp = 49;
 constexpr int kDxfHelp = 58;
-
-UI_SCREEN_MANAGER* Screen() {
-    return shell_screen_manager ? shell_screen_manager : UI_KIT::screen_manager;
-}
 
 }  // namespace
 
@@ -130,17 +125,8 @@ int DLG_RIF_CAD_OPTIONS::HandleEvent(const UI_EVENT& event) {
 
 void DLG_RIF_CAD_OPTIONS::EditMapping() {
     if (!mapping_dialog_ || IsOnScreen(mapping_editor)) return;
-    UI_SCREEN_MANAGER* screen = Screen();
-    if (!screen) return;
-    auto* editor =
-        new (std::nothrow) MV_MAPPING_EDITOR(this, 1, mapping_dialog_->GetSelectedPath());
-    if (!editor) {
-        ShowErrorBox("Can't allocate memory for material dialog.");
-        return;
-    }
-    editor->completion_event = RIF_CAD_EDIT_MAPPING;
-    mapping_editor = editor;
-    screen->InsertChild(editor);
+    mapping_editor =
+        OpenMappingEditor(this, 1, mapping_dialog_->GetSelectedPath(), RIF_CAD_EDIT_MAPPING);
 }
 
 void DLG_RIF_CAD_OPTIONS::EnableParametersButton(bool enabled) {

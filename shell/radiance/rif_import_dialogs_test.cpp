@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/test_dir.h"
+
 #include "shell/core/file_dialog.h"
 #include "shell/core/globals.h"
-// The material-mapping editor.
-#include "shell/daylight/dialog_stand_ins.h"
+#include "shell/core/mapping_editor.h"
 #include "shell/radiance/rif_dialog_test_util.h"
 
 namespace {
@@ -121,6 +124,16 @@ TEST_F(CadOptionsTest, OkRefusesFilesTheResponseFileCannotHold) {
 }
 
 TEST_F(CadOptionsTest, BrowseButtonsFillTheirFieldsAndEditOpensTheMappingEditor) {
+    // An installation with the material database, and a mapping to edit.
+    mv::TestDir root{"/tmp/rifcadroot"};
+    mv::TestDir work{"/tmp/rifcadwork", mv::TestDir::kEnter};
+    std::filesystem::create_directories(root.Path("data"));
+    std::filesystem::copy_file(MV_SOURCE_DIR "/install/data/material.dat",
+                               root.Path("data/material.dat"));
+    root_dir = root.path();
+    ASSERT_TRUE(work.Write("room.tex",
+                           "-2\r\n1\r\n1,1,8,364,0,0,1\r\n1\\surface\\white_plaster\\wall\r\n"));
+
     Show();
     Press(dialog, "ID_RIF_SELECT_SCENE_FILE");
     DIRECTORY_SERVICE* scene = dialog->SceneDialog();
@@ -140,13 +153,19 @@ TEST_F(CadOptionsTest, BrowseButtonsFillTheirFieldsAndEditOpensTheMappingEditor)
     SetTextField(mapping, "room.tex", FILE_NAME_FIELD);
     kit.ClickOn(mapping->OptionsButton());
     kit.Pump();
-    ASSERT_TRUE(IsOnScreen(dialog->mapping_editor));
+    ASSERT_TRUE(IsOnScreen(dialog->mapping_editor)) << LastMessage();
     EXPECT_EQ(dialog->mapping_editor->owner, dialog);
-    // Its Return comes back to the dialog, which reads the file list again.
-    dialog->mapping_editor->HandleEvent(UI_EVENT(DIALOG_OK));
+    EXPECT_EQ(dialog->mapping_editor->Path(), work.Path("room.tex"));
+    // A file that appeared meanwhile is in the mapping dialog's list once
+    // the editor has returned.
+    ASSERT_TRUE(work.Write("other.tex", "-2\r\n0\r\n"));
+    dialog->mapping_editor->HandleEvent(UI_EVENT(DIALOG_OK));  // Return, nothing changed
     kit.Pump();
     EXPECT_FALSE(IsOnScreen(dialog->mapping_editor));
     EXPECT_TRUE(IsOnScreen(mapping));
+    EXPECT_TRUE(kit.ScreenHas("other.tex"));
+    mapping->HandleEvent(UI_EVENT(FILE_DIALOG_CANCEL));
+    kit.Pump();
 }
 
 class DxfOptionsTest : public RIF_DIALOG_TEST {
