@@ -123,10 +123,20 @@ int DLG_RIF_CAD_OPTIONS::HandleEvent(const UI_EVENT& event) {
     }
 }
 
+MV_MAPPING_EDITOR* DLG_RIF_CAD_OPTIONS::MappingEditor() const {
+    UI_SCREEN_MANAGER* screen =
+        shell_screen_manager ? shell_screen_manager : UI_KIT::screen_manager;
+    if (!screen) return nullptr;
+    for (UI_ELEMENT* e = screen->WindowList().First(); e; e = e->Next()) {
+        auto* editor = dynamic_cast<MV_MAPPING_EDITOR*>(e);
+        if (editor && editor->owner == this) return editor;
+    }
+    return nullptr;
+}
+
 void DLG_RIF_CAD_OPTIONS::EditMapping() {
-    if (!mapping_dialog_ || IsOnScreen(mapping_editor)) return;
-    mapping_editor =
-        OpenMappingEditor(this, 1, mapping_dialog_->GetSelectedPath(), RIF_CAD_EDIT_MAPPING);
+    if (!mapping_dialog_ || MappingEditor()) return;
+    OpenMappingEditor(this, 1, mapping_dialog_->GetSelectedPath(), RIF_CAD_EDIT_MAPPING);
 }
 
 void DLG_RIF_CAD_OPTIONS::EnableParametersButton(bool enabled) {

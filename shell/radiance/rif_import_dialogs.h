@@ -43,8 +43,10 @@ public:
     OPTIONS_DIRECTORY_SERVICE* MappingDialog() const { return mapping_dialog_; }
     DIRECTORY_SERVICE* ParametersDialog() const { return parameters_dialog_; }
     DIRECTORY_SERVICE* SceneDialog() const { return scene_dialog_; }
-    // The editor last opened (only good for IsOnScreen: it deletes itself).
-    MV_MAPPING_EDITOR* mapping_editor = nullptr;
+    // The mapping editor this dialog opened while it is on the screen, else
+    // null. The editor deletes itself when it closes, so no pointer to it is
+    // kept: it is looked up among the screen's windows.
+    MV_MAPPING_EDITOR* MappingEditor() const;
 
 private:
     bool CheckFields();

@@ -153,15 +153,20 @@ TEST_F(CadOptionsTest, BrowseButtonsFillTheirFieldsAndEditOpensTheMappingEditor)
     SetTextField(mapping, "room.tex", FILE_NAME_FIELD);
     kit.ClickOn(mapping->OptionsButton());
     kit.Pump();
-    ASSERT_TRUE(IsOnScreen(dialog->mapping_editor)) << LastMessage();
-    EXPECT_EQ(dialog->mapping_editor->owner, dialog);
-    EXPECT_EQ(dialog->mapping_editor->Path(), work.Path("room.tex"));
+    MV_MAPPING_EDITOR* editor = dialog->MappingEditor();
+    ASSERT_NE(editor, nullptr) << LastMessage();
+    EXPECT_EQ(editor->owner, dialog);
+    EXPECT_EQ(editor->Path(), work.Path("room.tex"));
+    // A second Edit while it is open opens no second editor.
+    dialog->HandleEvent(UI_EVENT(RIF_CAD_EDIT_MAPPING));
+    kit.Pump();
+    EXPECT_EQ(kit.screen->WindowList().Count(), 4) << "owner, options, file dialog, editor";
     // A file that appeared meanwhile is in the mapping dialog's list once
     // the editor has returned.
     ASSERT_TRUE(work.Write("other.tex", "-2\r\n0\r\n"));
-    dialog->mapping_editor->HandleEvent(UI_EVENT(DIALOG_OK));  // Return, nothing changed
+    editor->HandleEvent(UI_EVENT(DIALOG_OK));  // Return, nothing changed
     kit.Pump();
-    EXPECT_FALSE(IsOnScreen(dialog->mapping_editor));
+    EXPECT_EQ(dialog->MappingEditor(), nullptr) << "it closed and deleted itself";
     EXPECT_TRUE(IsOnScreen(mapping));
     EXPECT_TRUE(kit.ScreenHas("other.tex"));
     mapping->HandleEvent(UI_EVENT(FILE_DIALOG_CANCEL));
