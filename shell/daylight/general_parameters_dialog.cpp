@@ -95,13 +95,6 @@ void DLG_KV_GENERAL_PARAMETERS::FillFromModel(const KV_MODEL_RECORD& model) {
     WriteControls();
 }
 
-void DLG_KV_GENERAL_PARAMETERS::FillFromModel(const KV_MODEL_RECORD* model) {
-    if (model)
-        FillFromModel(*model);
-    else
-        WriteControls();
-}
-
 void DLG_KV_GENERAL_PARAMETERS::StoreIntoModel(KV_MODEL_RECORD& model) {
     ReadControls();
     model.link_run = static_cast<int16_t>(m_.link_run);
@@ -114,13 +107,6 @@ void DLG_KV_GENERAL_PARAMETERS::StoreIntoModel(KV_MODEL_RECORD& model) {
     model.max_nodes = m_.nodes;
     if (m_.accuracy == 3) accuracy_presets[3] = {m_.nodes, m_.iterations, m_.spacing};
     model.title = m_.title;
-}
-
-void DLG_KV_GENERAL_PARAMETERS::StoreIntoModel(KV_MODEL_RECORD* model) {
-    if (model)
-        StoreIntoModel(*model);
-    else
-        ReadControls();
 }
 
 void DLG_KV_GENERAL_PARAMETERS::ShowPreset() {

@@ -26,10 +26,8 @@ public:
     // model's accuracy (for an accuracy outside the table, the model's own
     // values).
     void FillFromModel(const KV_MODEL_RECORD& model);
-    void FillFromModel(const KV_MODEL_RECORD* model);
     // The controls into the record; user-defined accuracy also into row 3.
     void StoreIntoModel(KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD* model);
 
     // The radio button texts: GRP_KV_REPORT (position = iwrite) and
     // GRP_KV_ACCURACY (position = iaccuracy).

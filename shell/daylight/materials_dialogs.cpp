@@ -53,23 +53,9 @@ void DLG_KV_SIMPLE_MATERIALS::FillFromModel(const KV_MODEL_RECORD& model) {
     WriteControls();
 }
 
-void DLG_KV_SIMPLE_MATERIALS::FillFromModel(const KV_MODEL_RECORD* model) {
-    if (model)
-        FillFromModel(*model);
-    else
-        WriteControls();
-}
-
 void DLG_KV_SIMPLE_MATERIALS::StoreIntoModel(KV_MODEL_RECORD& model) {
     ReadControls();
     for (int i = 0; i < 6; ++i) model.surfaces[i].reflectance = FromPercent(reflectances_[i]);
-}
-
-void DLG_KV_SIMPLE_MATERIALS::StoreIntoModel(KV_MODEL_RECORD* model) {
-    if (model)
-        StoreIntoModel(*model);
-    else
-        ReadControls();
 }
 
 void DLG_KV_SIMPLE_MATERIALS::ReadControls() {
@@ -183,13 +169,6 @@ void DLG_KV_SIMPLE_LUMINAIRE::FillFromModel(const KV_MODEL_RECORD& model) {
     WriteControls();
 }
 
-void DLG_KV_SIMPLE_LUMINAIRE::FillFromModel(const KV_MODEL_RECORD* model) {
-    if (model)
-        FillFromModel(*model);
-    else
-        WriteControls();
-}
-
 void DLG_KV_SIMPLE_LUMINAIRE::StoreIntoModel(KV_MODEL_RECORD& model) {
     ReadControls();
     model.lumgrp_distance = m_.distance;
@@ -204,13 +183,6 @@ void DLG_KV_SIMPLE_LUMINAIRE::StoreIntoModel(KV_MODEL_RECORD& model) {
     model.lum_count2 = static_cast<int16_t>(m_.count2);
     model.n_lum_groups = m_.use_group ? 1 : 0;
     model.lum_files[0] = m_.file.substr(0, kLumFileLimit);
-}
-
-void DLG_KV_SIMPLE_LUMINAIRE::StoreIntoModel(KV_MODEL_RECORD* model) {
-    if (model)
-        StoreIntoModel(*model);
-    else
-        ReadControls();
 }
 
 void DLG_KV_SIMPLE_LUMINAIRE::ReadControls() {

@@ -21,9 +21,7 @@ public:
     // Walls 1 to 4, ceiling and floor (surfaces 0 to 5), in percent; the
     // work surface is not edited.
     void FillFromModel(const KV_MODEL_RECORD& model);
-    void FillFromModel(const KV_MODEL_RECORD* model);
     void StoreIntoModel(KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD* model);
     static const std::vector<FIELD_RANGE>& Ranges();
 
 private:
@@ -46,9 +44,7 @@ public:
     // and the member copy at once.
     int HandleEvent(const UI_EVENT& event) override;
     void FillFromModel(const KV_MODEL_RECORD& model);
-    void FillFromModel(const KV_MODEL_RECORD* model);
     void StoreIntoModel(KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD* model);
     // What OK checks (the second count held so that the group has at most
     // 1000 luminaires).
     std::vector<FIELD_RANGE> Ranges();
@@ -77,11 +73,9 @@ public:
     // With a record, the position becomes icld - 1; then the button of the
     // position is marked (none for a sky type outside 1 to 4).
     void FillFromModel(const KV_MODEL_RECORD* model);
-    void FillFromModel(const KV_MODEL_RECORD& model) { FillFromModel(&model); }
     // The position of the selected button's text (unchanged when none
     // matches); with a record, icld becomes position + 1.
     void StoreIntoModel(KV_MODEL_RECORD* model);
-    void StoreIntoModel(KV_MODEL_RECORD& model) { StoreIntoModel(&model); }
 
     // The button texts of GRP_SKY_TYPE, position = icld - 1.
     static const std::vector<std::string>& SkyTexts();

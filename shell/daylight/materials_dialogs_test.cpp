@@ -189,7 +189,7 @@ TEST_F(SkyDialogTest, ShowsAndStoresTheSkyTypeByTheButtonsText) {
     EXPECT_EQ(walk.Problems(), std::vector<std::string>());
     for (size_t i = 0; i < DLG_KV_SKY::SkyTexts().size(); ++i) {
         model->icld = static_cast<int16_t>(i + 1);
-        dialog->FillFromModel(*model);
+        dialog->FillFromModel(model.get());
         EXPECT_EQ(Selected(), DLG_KV_SKY::SkyTexts()[i]) << "the layout holds the text exactly";
     }
 }
@@ -202,7 +202,7 @@ TEST_F(SkyDialogTest, ASkyTypeWithoutAButtonShowsNoneAndIsKept) {
     EXPECT_EQ(model->icld, 5);
     dialog->FillFromModel(nullptr);  // no record: the position stays
     dialog->StoreIntoModel(nullptr);
-    dialog->StoreIntoModel(*model);
+    dialog->StoreIntoModel(model.get());
     EXPECT_EQ(model->icld, 5);
 }
 

@@ -15,6 +15,24 @@
 #include "shell/core/testing.h"
 #include "shell/daylight/model_record.h"
 
+// The dialogs' fill and store take the record, the sky dialog's a pointer.
+template <class DIALOG>
+auto Fill(DIALOG* d, KV_MODEL_RECORD& m) -> decltype(d->FillFromModel(m)) {
+    d->FillFromModel(m);
+}
+template <class DIALOG>
+auto Fill(DIALOG* d, KV_MODEL_RECORD& m) -> decltype(d->FillFromModel(&m)) {
+    d->FillFromModel(&m);
+}
+template <class DIALOG>
+auto Store(DIALOG* d, KV_MODEL_RECORD& m) -> decltype(d->StoreIntoModel(m)) {
+    d->StoreIntoModel(m);
+}
+template <class DIALOG>
+auto Store(DIALOG* d, KV_MODEL_RECORD& m) -> decltype(d->StoreIntoModel(&m)) {
+    d->StoreIntoModel(&m);
+}
+
 template <class DIALOG>
 class ModelDialogTest : public ::testing::Test {
 protected:
@@ -27,8 +45,8 @@ protected:
         dialog = new DIALOG(owner);
         owner->dialog = dialog;
         owner->event = event;
-        owner->fill = [this] { dialog->FillFromModel(*model); };
-        owner->store = [this] { dialog->StoreIntoModel(*model); };
+        owner->fill = [this] { Fill(dialog, *model); };
+        owner->store = [this] { Store(dialog, *model); };
         kit.Pump();
     }
     ~ModelDialogTest() override {

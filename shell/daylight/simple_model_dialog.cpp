@@ -83,13 +83,6 @@ void DLG_KV_SIMPLE_MODEL::FillFromModel(const KV_MODEL_RECORD& model) {
     WriteControls();
 }
 
-void DLG_KV_SIMPLE_MODEL::FillFromModel(const KV_MODEL_RECORD* model) {
-    if (model)
-        FillFromModel(*model);
-    else
-        WriteControls();
-}
-
 void DLG_KV_SIMPLE_MODEL::StoreIntoModel(KV_MODEL_RECORD& model) {
     ReadControls();
     model.room_width = m_.room_width;
@@ -105,13 +98,6 @@ void DLG_KV_SIMPLE_MODEL::StoreIntoModel(KV_MODEL_RECORD& model) {
     model.obstruction_mode = static_cast<int16_t>(m_.obstruction_mode - 1);
     model.n_windows = static_cast<int16_t>(m_.window_count);
     model.window_wall = static_cast<int16_t>(m_.window_wall + 1);
-}
-
-void DLG_KV_SIMPLE_MODEL::StoreIntoModel(KV_MODEL_RECORD* model) {
-    if (model)
-        StoreIntoModel(*model);
-    else
-        ReadControls();
 }
 
 uint16_t DLG_KV_SIMPLE_MODEL::CurrentWindowCount() {

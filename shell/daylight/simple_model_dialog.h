@@ -27,10 +27,8 @@ public:
     // The record into the member copy (reflectances in percent), then the
     // controls.
     void FillFromModel(const KV_MODEL_RECORD& model);
-    void FillFromModel(const KV_MODEL_RECORD* model);
     // The controls into the member copy, then the record.
     void StoreIntoModel(KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD* model);
     // The position of LIST_WIN_NUM's current item (the number of windows),
     // read from the control; the member copy's when no item is current.
     uint16_t CurrentWindowCount();

@@ -147,13 +147,6 @@ void DLG_KV_SITE::FillFromModel(const KV_MODEL_RECORD& model) {
     WriteControls();
 }
 
-void DLG_KV_SITE::FillFromModel(const KV_MODEL_RECORD* model) {
-    if (model)
-        FillFromModel(*model);
-    else
-        WriteControls();
-}
-
 void DLG_KV_SITE::StoreIntoModel(KV_MODEL_RECORD& model) {
     ReadControls();
     model.site_name = m_.site_name;
@@ -178,13 +171,6 @@ void DLG_KV_SITE::StoreIntoModel(KV_MODEL_RECORD& model) {
     model.tfirst = m_.tfirst;
     model.tlast = m_.tlast;
     model.deltat = m_.deltat;
-}
-
-void DLG_KV_SITE::StoreIntoModel(KV_MODEL_RECORD* model) {
-    if (model)
-        StoreIntoModel(*model);
-    else
-        ReadControls();
 }
 
 void DLG_KV_SITE::ReadControls() {

@@ -22,10 +22,8 @@ public:
 
     // Mode position = weather - 1, ground reflectance in percent.
     void FillFromModel(const KV_MODEL_RECORD& model);
-    void FillFromModel(const KV_MODEL_RECORD* model);
     // weather = mode position + 1, rhogr = percent / 100.
     void StoreIntoModel(KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD* model);
 
     // The button texts of GRP_KV_SITE_MODE, position = weather - 1.
     static const std::vector<std::string>& ModeTexts();
