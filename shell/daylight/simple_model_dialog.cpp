@@ -138,21 +138,20 @@ void DLG_KV_SIMPLE_MODEL::WriteControls() {
 
 std::vector<FIELD_RANGE> DLG_KV_SIMPLE_MODEL::Ranges() {
     using namespace kv_limits;
-    // The room holds the windows it will be written with: their width and
-    // offset on the wall, their height on a wall (or their depth in the
-    // ceiling, window wall 2).
+    // No window of those the model is written with is larger than its
+    // wall: their width, their height on a wall or in the ceiling (window
+    // wall 2) along the depth. (Their places on the wall are the window
+    // dialog's to check.)
     const int count = std::clamp<int>(CurrentWindowCount(), 0, kSimpleWindowSlots);
     const int wall = GetListIndexOrNone(this, m_.window_wall, "LIST_WIN_LOC") + 1;
     double width = kMinLength, height = kMinLength, depth = kMinLength;
     for (int i = 0; i < count; ++i) {
         const PLACE& w = windows_[i];
-        width =
-            std::max(width, 2 * std::fabs(ShortestDecimal(w.offset)) + ShortestDecimal(w.width));
-        const double top = ShortestDecimal(w.centre) + ShortestDecimal(w.height) / 2;
+        width = std::max(width, ShortestDecimal(w.width));
         if (wall == 2)
-            depth = std::max(depth, top);
+            depth = std::max(depth, ShortestDecimal(w.height));
         else
-            height = std::max(height, top);
+            height = std::max(height, ShortestDecimal(w.height));
     }
     const double room_height =
         std::clamp<double>(GetRealField(this, m_.room_height, "RD_HEIGHT"), 0, kMaxLength);

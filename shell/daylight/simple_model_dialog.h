@@ -34,8 +34,8 @@ public:
     uint16_t CurrentWindowCount();
 
     // What OK checks, with the limits that follow from the controls' values
-    // (the work surface inside the room, the room around the windows of
-    // the last fill).
+    // (the work surface inside the room, no window of the last fill larger
+    // than its wall).
     std::vector<FIELD_RANGE> Ranges();
 
 private:

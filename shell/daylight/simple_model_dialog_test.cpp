@@ -136,7 +136,7 @@ TEST_F(SimpleModelDialogTest, OkRefusesValuesOutsideWhatTheModelTakesNamingTheFi
     const Case cases[] = {
         {"RD_WIDTH", "-5", "Room width must be from 1 to 999."},  // the window is 1 wide
         {"RD_DEPTH", "-", "Room depth must be from 0.01 to 999."},
-        {"RD_HEIGHT", "2", "Room height must be from 2.25 to 999."},  // the window's top
+        {"RD_HEIGHT", "1", "Room height must be from 1.5 to 999."},  // the window's height
         {"ID_WORK_SURFACE", "3", "Work-surface height must be from 0 to 2.7."},
         {"SBD_R", "101", "Building reflectance must be from 0 to 100."},
         {"SBD_H", "0", "Building height must be from 0.01 to 999."},
