@@ -63,6 +63,8 @@ public:
 
     // The window whose values the fields show.
     int CurrentWindow() const { return current_; }
+    // The window count of the last SetWindowCount.
+    uint16_t WindowCount() const { return count_; }
 
 protected:
     KV_WINDOW_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& resource,
