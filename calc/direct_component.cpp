@@ -272,13 +272,7 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     return blk;
 }
 
-DaylightGeometryCache& Cache(ModelState& m) {
-    if (!m.DAYLIGHT_CACHE) m.DAYLIGHT_CACHE = std::make_shared<DaylightGeometryCache>();
-    return *m.DAYLIGHT_CACHE;
-}
-
-void BuildDirectPairs(ModelState& m) {
-    DaylightGeometryCache& cache = Cache(m);
+void BuildDirectPairs(const ModelState& m, DaylightGeometryCache& cache) {
     cache.direct.clear();
     for (int s = 1; s <= m.N_ROOM_SURF; ++s)
         for (int w = 1; w <= m.N_WINDOWS; ++w)
@@ -364,9 +358,10 @@ float BlockSum(const ModelState& m, const StepSky& k, const DirectBlock& blk, si
 // Stage 3: light through the windows onto every node of the room. Window
 // receivers go first, one after another, since their new values are the
 // sources of the windows after them and of every other surface.
-void ThroughWindows(ModelState& m) {
-    if (!Cache(m).direct_ready) BuildDirectPairs(m);
-    const std::vector<DirectBlock>& blocks = m.DAYLIGHT_CACHE->direct;
+void ThroughWindows(ModelState& m, RunContext& run) {
+    DaylightGeometryCache& cache = DaylightCache(run);
+    if (!cache.direct_ready) BuildDirectPairs(m, cache);
+    const std::vector<DirectBlock>& blocks = cache.direct;
     const float inv_pi = 1.0f / m.PI;
     // Blocks of each receiving surface, in order.
     std::vector<std::vector<const DirectBlock*>> by_surface(static_cast<size_t>(m.N_ROOM_SURF) + 1);
@@ -418,12 +413,12 @@ void ThroughWindows(ModelState& m) {
 
 }  // namespace
 
-void DIRECTCOMP(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "DIRECT COMPONENT MODULE INITIATED");
+void DIRECTCOMP(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "DIRECT COMPONENT MODULE INITIATED");
     OverhangLuminances(m);
     if (m.N_CLEAR_WINDOWS < m.N_WINDOWS) ScatteredSky(m);
-    ThroughWindows(m);
+    ThroughWindows(m, run);
 }
 
 }  // namespace mv::kelvo

@@ -55,7 +55,7 @@ float INTENSITY(const ModelState& m, int g, float theta, float phi) {
     return Intensity(m.IES(g), theta, phi);
 }
 
-void LUMINPUT(ModelState& m, ListReader& in) {
+void LUMINPUT(ModelState& m, RunContext& run, ListReader& in) {
     for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
         int16_t unused = 0, nx = 0, ny = 0, type = 0, mx = 0, my = 0;
         Vec3 o;
@@ -95,7 +95,7 @@ void LUMINPUT(ModelState& m, ListReader& in) {
         m.LUM_NY(g) = my;
         CheckLuminaireGroup(m, g);
 
-        if (m.REPORT_FLAG > 0) m.REPORT.Write(LuminaireGroupEcho(GroupEchoOf(m, g, 1.0f), false));
+        if (m.REPORT_FLAG > 0) run.REPORT.Write(LuminaireGroupEcho(GroupEchoOf(m, g, 1.0f), false));
 
         const float r = m.DEGRAD;
         m.GROUP_BETA(g, 1) *= r;
@@ -159,13 +159,13 @@ float NodeIlluminance(const ModelState& m, const std::vector<GroupSources>& grou
 
 }  // namespace
 
-void ELECTRIC(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "ELECTRIC LIGHTING MODULE INITIATED");
-    if (m.REPORT_FLAG > 0 && m.FF_DONE == 0) {
+void ELECTRIC(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "ELECTRIC LIGHTING MODULE INITIATED");
+    if (m.REPORT_FLAG > 0 && run.FF_DONE == 0) {
         for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
-            m.REPORT.Write(FormatLines(R"~(2/ 3X "LUMINAIRE PHOTOMETRIC DATA" 2/)~", {}));
-            m.REPORT.Write(PhotometricReport(m.IES(g)));
+            run.REPORT.Write(FormatLines(R"~(2/ 3X "LUMINAIRE PHOTOMETRIC DATA" 2/)~", {}));
+            run.REPORT.Write(PhotometricReport(m.IES(g)));
         }
     }
     // The geometry does not change between the steps of a reading, nor does

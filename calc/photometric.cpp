@@ -6,6 +6,7 @@
 
 #include "calc/field_format.h"
 #include "calc/list_reader.h"
+#include "calc/stop.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -39,8 +40,8 @@ Status ReadNumbersLine(ListReader& r, int16_t& n_vang, int16_t& n_hang, int16_t&
     return r.Read(lamps, lumens, mult, n_vang, n_hang, type, units, w, l, h);
 }
 
-bool Fail(PhotometricError& err, const char* code, std::string message) {
-    err.code = code;
+bool Fail(PhotometricError& err, StopCode code, std::string message) {
+    err.code = code.text;
     err.message = std::move(message);
     return false;
 }
@@ -54,7 +55,8 @@ bool SkipTiltBlock(ListReader& r, const std::string& name, PhotometricError& err
     if (r.Read(geometry) != Status::kOk || r.Read(n) != Status::kOk || n < 0 ||
         ReadReals(r, static_cast<size_t>(n), v) != Status::kOk ||
         ReadReals(r, static_cast<size_t>(n), v) != Status::kOk)
-        return Fail(err, "99", "Unreadable TILT data in photometric file " + name);
+        return Fail(err, kStopNoPhotometricTable,
+                    "Unreadable TILT data in photometric file " + name);
     return true;
 }
 
@@ -78,13 +80,14 @@ bool ParsePhotometricText(const std::string& text, const std::string& name, floa
         r.Rewind();
         std::string title;
         if (r.ReadText(title, 80) != Status::kOk)
-            return Fail(err, "99", "No photometric data in file " + name);
+            return Fail(err, kStopNoPhotometricTable, "No photometric data in file " + name);
         table.title = lines[0].substr(0, 80);
         if (IsTiltInclude(lines[0]) && !SkipTiltBlock(r, name, err)) return false;
         for (;;) {
             // Each try starts on the line after the one that failed.
             const size_t next = static_cast<size_t>(r.LineNumber());
-            if (next >= lines.size()) return Fail(err, "99", "No photometric data in file " + name);
+            if (next >= lines.size())
+                return Fail(err, kStopNoPhotometricTable, "No photometric data in file " + name);
             if (IsTiltInclude(lines[next])) {
                 std::string skip;
                 r.ReadText(skip, 80);
@@ -93,24 +96,27 @@ bool ParsePhotometricText(const std::string& text, const std::string& name, floa
             }
             Status st = ReadNumbersLine(r, nv, nh, type);
             if (st == Status::kOk) break;
-            if (st == Status::kEnd) return Fail(err, "99", "No photometric data in file " + name);
+            if (st == Status::kEnd)
+                return Fail(err, kStopNoPhotometricTable, "No photometric data in file " + name);
         }
     }
 
     // Types A (3) and B (2) measure their angles about other axes than the
     // vertical one of type C, which is all the calculation reads.
     if (type == 2 || type == 3)
-        return Fail(err, "50",
+        return Fail(err, kStopInvalidInput,
                     std::string("Photometric type ") + (type == 2 ? "B" : "A") +
                         " (only type C is read) in photometric file " + name);
-    if (nv < 1) return Fail(err, "50", "No vertical angles in photometric file " + name);
-    if (nh < 1) return Fail(err, "50", "No horizontal angles in photometric file " + name);
+    if (nv < 1)
+        return Fail(err, kStopInvalidInput, "No vertical angles in photometric file " + name);
+    if (nh < 1)
+        return Fail(err, kStopInvalidInput, "No horizontal angles in photometric file " + name);
     if (static_cast<long>(nv) * nh > kMaxCandelaValues)
-        return Fail(err, "50", "Too many angles in photometric file " + name);
+        return Fail(err, kStopInvalidInput, "Too many angles in photometric file " + name);
     const int n_v = nv, n_h = nh;
 
     auto early_end = [&](Status st) {
-        return Fail(err, "99",
+        return Fail(err, kStopNoPhotometricTable,
                     std::string(st == Status::kEnd ? "Photometric data end early"
                                                    : "Unreadable photometric data") +
                         " in file " + name);
@@ -123,12 +129,15 @@ bool ParsePhotometricText(const std::string& text, const std::string& name, floa
     if ((st = ReadReals(r, n_h, hang)) != Status::kOk) return early_end(st);
     for (int i = 1; i < n_v; ++i)
         if (!(vang[i] > vang[i - 1]))
-            return Fail(err, "50", "Vertical angles not ascending in photometric file " + name);
+            return Fail(err, kStopInvalidInput,
+                        "Vertical angles not ascending in photometric file " + name);
     for (int j = 1; j < n_h; ++j)
         if (!(hang[j] > hang[j - 1]))
-            return Fail(err, "50", "Horizontal angles not ascending in photometric file " + name);
+            return Fail(err, kStopInvalidInput,
+                        "Horizontal angles not ascending in photometric file " + name);
     if (hang[0] != 0.0f)
-        return Fail(err, "50", "First horizontal angle is not 0 in photometric file " + name);
+        return Fail(err, kStopInvalidInput,
+                    "First horizontal angle is not 0 in photometric file " + name);
 
     std::vector<std::vector<float>> cd(n_v, std::vector<float>(n_h, 0.0f));
     for (int j = 0; j < n_h; ++j) {
@@ -153,8 +162,11 @@ bool ReadPhotometricFile(const std::string& path, float factor, PhotometricTable
                          PhotometricError& err) {
     std::string found = ResolveCaseInsensitive(path);
     std::string text;
-    if (found.empty() || !IsRegularFile(found) || !ReadFileBytes(found, text))
-        return Fail(err, "", "Cannot open photometric file " + path);
+    if (found.empty() || !IsRegularFile(found) || !ReadFileBytes(found, text)) {
+        err.code.clear();
+        err.message = "Cannot open photometric file " + path;
+        return false;
+    }
     table.file = path;
     return ParsePhotometricText(text, path, factor, table, err);
 }
@@ -177,10 +189,11 @@ bool ExpandHorizontalAngles(PhotometricTable& t, PhotometricError& err) {
     int m;
     HorizontalTurn(t, h, m);
     if (m < 1)
-        return Fail(err, "50", "Largest horizontal angle is 0 in photometric file " + t.file);
+        return Fail(err, kStopInvalidInput,
+                    "Largest horizontal angle is 0 in photometric file " + t.file);
     const long columns = n + static_cast<long>(m - 1) * (n - 1);
     if (columns * static_cast<long>(t.candela.size()) > kMaxCandelaValues)
-        return Fail(err, "50", "Too many angles in photometric file " + t.file);
+        return Fail(err, kStopInvalidInput, "Too many angles in photometric file " + t.file);
     t.hang.resize(n);
     for (auto& row : t.candela) row.resize(n);
     for (int c = 1; c <= m - 1; ++c) {

@@ -22,8 +22,9 @@ struct PhotometricTable {
     std::vector<std::vector<float>> candela;  // CANDELA[i][j], times the group factor
 };
 
-// Why a photometric file was refused: the stop code of the run ("50", "99";
-// empty when the file cannot be read at all) and a message.
+// Why a photometric file was refused: the text of the run's stop code
+// (kStopInvalidInput or kStopNoPhotometricTable of calc/stop.h; empty when the
+// file cannot be read at all) and a message.
 struct PhotometricError {
     std::string code;
     std::string message;

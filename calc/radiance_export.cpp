@@ -130,7 +130,7 @@ RadianceExport BuildRadianceExport(const ModelState& m) {
     return ex;
 }
 
-void RADOUT(ModelState& m) {
+void RADOUT(const ModelState& m) {
     if (!m.RADIANCE_EXPORT) return;
     const RadianceExport ex = BuildRadianceExport(m);
     std::string error;

@@ -32,10 +32,14 @@ void OpenErrorFile() {
 
 void DeleteErrorFile() { std::remove(kErrorFileName); }
 
-[[noreturn]] void WriteAndStop(const std::string& line, const std::string& code = "50") {
-    // One message; the file stays on disk.
+// The error file's one message; the file stays on disk.
+void WriteErrorMessage(const std::string& line) {
     WriteFileAtomic(kErrorFileName, "\r\n  " + line + "\r\n");
-    Stop(code);
+}
+
+[[noreturn]] void WriteAndStop(const std::string& line) {
+    WriteErrorMessage(line);
+    Stop(kStopInvalidInput);
 }
 
 bool OutsideUnit(float v) { return !(v >= 0.0f && v <= 1.0f); }
@@ -135,11 +139,29 @@ void SetDerivedCounts(ModelState& m) {
     m.N_ROOM_SURF = m.N_INDOOR + m.N_WORK_SURFACES;
 }
 
-void WriteCountRecord(ModelState& m) {
-    if (!m.TRANSFORM) return;
-    m.INPUTPLT += FormatLines(
+void WriteCountRecord(const ModelState& m, RunContext& run) {
+    if (!run.TRANSFORM) return;
+    run.INPUTPLT += FormatLines(
         "8I4", {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                 m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES});
+}
+
+// The overhang of window w (OH_TYPE read with the window's line): its line
+// when there is one, and the checks of both. The type selects the overhang
+// surfaces and the report's lines, the kind how light passes the overhang:
+// codes outside 0..6 and 0..2 are refused.
+void ReadOverhang(ModelState& m, ListReader& in, int w, float limit) {
+    if (m.OH_TYPE(w) < 0 || m.OH_TYPE(w) > 6)
+        FailValidation("Illegal Overhang Type for Window ", w);
+    if (m.OH_TYPE(w) == 0) return;
+    in.ReadOrFail(m.OH_WIDTH(w), m.OH_DIST(w), m.OH_REFL(w), m.OH_KIND(w), m.OH_TAU(w));
+    if (m.OH_KIND(w) == 0) m.OH_TAU(w) = 0.0f;
+    if (OutsideUnit(m.OH_REFL(w))) FailValidation("Illegal Overhang Reflectance for Window ", w);
+    if (OutsideUnit(m.OH_TAU(w))) FailValidation("Illegal Overhang Transmittance for Window ", w);
+    if (!(Within(m.OH_WIDTH(w), limit) && Within(m.OH_DIST(w), limit)))
+        FailValidation("Illegal Overhang Size for Window ", w);
+    if (m.OH_KIND(w) < 0 || m.OH_KIND(w) > 2)
+        FailValidation("Illegal Overhang Property for Window ", w);
 }
 
 // ---------------------------------------------------------------------------
@@ -297,7 +319,7 @@ void ExpandRectRoom(ModelState& m) {
     }
 }
 
-void ReadRectRoom(ModelState& m, ListReader& in) {
+void ReadRectRoom(ModelState& m, RunContext& run, ListReader& in) {
     in.ReadOrFail(m.ROOM_W, m.ROOM_D, m.ROOM_H);
     // A room without extent has no node cells to divide by.
     if (!(PositiveBelow(m.ROOM_W, kMaxRoomLength) && PositiveBelow(m.ROOM_D, kMaxRoomLength) &&
@@ -307,7 +329,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     in.ReadOrFail(m.ROOM_ELEV, m.ORIENTATION);
     if (!Within(m.ROOM_ELEV, kMaxRoomLength)) FailValidation("Illegal Room Elevation");
     m.SUN_TURN = 0.0f;
-    ECHOINPUT(m, EchoBlock::kRectTitle);
+    ECHOINPUT(m, run, EchoBlock::kRectTitle);
 
     int N = 0, wall = 1, lum = 0;
     in.ReadOrFail(N, wall, lum);
@@ -321,7 +343,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     wall = wall == 2 ? 2 : 1;
     m.WINDOW_WALL = wall;
     m.N_WINDOWS = N;
-    ECHOINPUT(m, EchoBlock::kRectWindowWall);
+    ECHOINPUT(m, run, EchoBlock::kRectWindowWall);
 
     for (int i = 1; i <= N; ++i) {
         in.ReadOrFail(m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i),
@@ -349,19 +371,10 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         m.WIN_SURR(i) = wall == 1 ? 1 : 0;
         m.WIN_ENCL(i) = wall == 1 ? 2 : 0;
         m.WIN_CLEAR(i) = 1.0f;
-        if (m.OH_TYPE(i) != 0) {
-            in.ReadOrFail(m.OH_WIDTH(i), m.OH_DIST(i), m.OH_REFL(i), m.OH_KIND(i), m.OH_TAU(i));
-            if (m.OH_KIND(i) == 0) m.OH_TAU(i) = 0.0f;
-            if (OutsideUnit(m.OH_REFL(i)))
-                FailValidation("Illegal Overhang Reflectance for Window ", i);
-            if (OutsideUnit(m.OH_TAU(i)))
-                FailValidation("Illegal Overhang Transmittance for Window ", i);
-            if (!(Within(m.OH_WIDTH(i), kMaxRoomLength) && Within(m.OH_DIST(i), kMaxRoomLength)))
-                FailValidation("Illegal Overhang Size for Window ", i);
-        }
+        ReadOverhang(m, in, i, kMaxRoomLength);
         if (type == 2) in.ReadOrFail(m.WIN_CLEAR(i));
         if (type == 3) m.WIN_CLEAR(i) = 0.0f;
-        ECHOINPUT(m, EchoBlock::kRectWindow, i);
+        ECHOINPUT(m, run, EchoBlock::kRectWindow, i);
     }
     // Clear, then sheer-curtain, then diffusing windows (stable).
     if (N >= 2) {
@@ -389,7 +402,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
     in.ReadOrFail(m.FACE_N1(7), m.FACE_N2(7), m.WORK_ELEV);
     if (!Within(m.WORK_ELEV, kMaxRoomLength)) FailValidation("Illegal Work Surface Elevation");
-    if (m.LINK_RUN == 1) {
+    if (run.LINK_RUN == 1) {
         m.FACE_N1(7) = 5;
         m.FACE_N2(7) = 5;
     } else {
@@ -397,7 +410,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
     m.GRID_N1(N + 7) = m.FACE_N1(7);
     m.GRID_N2(N + 7) = m.FACE_N2(7);
-    ECHOINPUT(m, EchoBlock::kRectFaces);
+    ECHOINPUT(m, run, EchoBlock::kRectFaces);
 
     if (m.LUM_FLAG == 1) {
         Vec3& o = m.GROUP_ORIGIN(1);
@@ -414,7 +427,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
             FailValidation("Number of Point Sources Exceeds Maximum for Group ", 1);
         }
         CheckLuminaireGroup(m, 1);
-        ECHOINPUT(m, EchoBlock::kRectLumGroup);
+        ECHOINPUT(m, run, EchoBlock::kRectLumGroup);
         IESREAD(m, in, 1, 1);
     }
 
@@ -440,11 +453,11 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
               PositiveBelow(m.OBS_WIDTH, kMaxRoomLength) &&
               PositiveBelow(m.OBS_DIST, kMaxRoomLength) && Within(m.OBS_OFFSET, kMaxRoomLength)))
             FailValidation("Illegal Size of Obstruction");
-        ECHOINPUT(m, EchoBlock::kRectBuilding);
+        ECHOINPUT(m, run, EchoBlock::kRectBuilding);
     }
 
     ExpandRectRoom(m);
-    WriteCountRecord(m);
+    WriteCountRecord(m, run);
 }
 
 // ---------------------------------------------------------------------------
@@ -480,12 +493,12 @@ void ReadRoomObstructions(ModelState& m, ListReader& in, int s) {
     }
 }
 
-void ReadGeneralModel(ModelState& m, ListReader& in) {
+void ReadGeneralModel(ModelState& m, RunContext& run, ListReader& in) {
     in.ReadOrFail(m.ORIENTATION);
     m.SUN_TURN = m.ORIENTATION;
     in.ReadOrFail(m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES);
-    WriteCountRecord(m);
+    WriteCountRecord(m, run);
     SetDerivedCounts(m);
     for (int c : {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES}) {
@@ -501,7 +514,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
     }
     if (m.N_LUM_GROUPS > kMaxLumGroups)
         FailValidation("Number of Luminaire Groups Exceeds Maximum");
-    ECHOINPUT(m, EchoBlock::kGenCounts);
+    ECHOINPUT(m, run, EchoBlock::kGenCounts);
 
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         ReadSurfaceLine(m, in, 1, s, true, true);
@@ -544,30 +557,18 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                 FailValidation("Illegal Maintenance Factor for Window ", s);
             if (!Within(m.WIN_THICK(s), kMaxCoordinate))
                 FailValidation("Illegal Window Thickness for Window ", s);
-            if (m.OH_TYPE(s) != 0) {
-                in.ReadOrFail(m.OH_WIDTH(s), m.OH_DIST(s), m.OH_REFL(s), m.OH_KIND(s), m.OH_TAU(s));
-                if (m.OH_KIND(s) == 0) m.OH_TAU(s) = 0.0f;
-                if (OutsideUnit(m.OH_REFL(s))) {
-                    FailValidation("Illegal Overhang Reflectance for Window ", s);
-                }
-                if (OutsideUnit(m.OH_TAU(s))) {
-                    FailValidation("Illegal Overhang Transmittance for Window ", s);
-                }
-                if (!(Within(m.OH_WIDTH(s), kMaxCoordinate) &&
-                      Within(m.OH_DIST(s), kMaxCoordinate)))
-                    FailValidation("Illegal Overhang Size for Window ", s);
-            }
+            ReadOverhang(m, in, s, kMaxCoordinate);
             m.WIN_ENCL(s) = (surr == 1 || surr == 2) ? surr + 1 : (surr == 9 ? 1 : 0);
             m.WIN_CLEAR(s) = s > m.N_DIRECT_WINDOWS ? 0.0f : 1.0f;
             m.WIN_TYPE(s) = s <= m.N_CLEAR_WINDOWS ? 1 : (s <= m.N_DIRECT_WINDOWS ? 2 : 3);
             if (s > m.N_CLEAR_WINDOWS && s <= m.N_DIRECT_WINDOWS) in.ReadOrFail(m.WIN_CLEAR(s));
         }
-        ECHOINPUT(m, EchoBlock::kGenSurface, s);
+        ECHOINPUT(m, run, EchoBlock::kGenSurface, s);
     }
 
     for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
         ReadSurfaceLine(m, in, 1, s, false, true);
-        if (m.LINK_RUN == 1) {
+        if (run.LINK_RUN == 1) {
             m.GRID_N1(s) = 5;
             m.GRID_N2(s) = 5;
         } else {
@@ -578,10 +579,10 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             FailValidation("Illegal Size for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
         ReadRoomObstructions(m, in, s);
-        ECHOINPUT(m, EchoBlock::kGenWorkSurface, s);
+        ECHOINPUT(m, run, EchoBlock::kGenWorkSurface, s);
     }
 
-    if (m.N_LUM_GROUPS > 0) LUMINPUT(m, in);
+    if (m.N_LUM_GROUPS > 0) LUMINPUT(m, run, in);
 
     if (m.N_WINDOWS >= 1 && m.N_ENCLOSURES != 0) {
         for (int k = 1; k <= m.N_ENCLOSURES; ++k) {
@@ -590,7 +591,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             if (m.ENCL_COUNT(e) < 0 || m.ENCL_COUNT(e) > kMaxSurfaces) {
                 FailValidation("Number of Surfaces Exceeds Maximum in Enclosure ", k);
             }
-            ECHOINPUT(m, EchoBlock::kGenSurrounding, k);
+            ECHOINPUT(m, run, EchoBlock::kGenSurrounding, k);
             const int n = m.ENCL_COUNT(e);
             for (int t = 1; t <= n; ++t) {
                 ReadSurfaceLine(m, in, e, t, true, false);
@@ -613,7 +614,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                     const auto& l = lists[static_cast<size_t>(u)];
                     m.OBST_OUT_LIST(e, t, u) = l.empty() ? 0 : l.front();
                 }
-                ECHOINPUT(m, EchoBlock::kGenOutsideSurface, t, k);
+                ECHOINPUT(m, run, EchoBlock::kGenOutsideSurface, t, k);
             }
         }
         for (int k = 1; k <= m.N_ENCLOSURES; ++k) {
@@ -705,10 +706,10 @@ void CheckAtmosphere(const ModelState& m, int month) {
 }
 
 // False when the sky data are not read (a model without windows).
-bool ReadSkyData(ModelState& m, ListReader& in) {
+bool ReadSkyData(ModelState& m, RunContext& run, ListReader& in) {
     m.FIRST_MONTH = m.LAST_MONTH = m.MONTH_STEP = m.N_STEPS = m.LOOP_DAY = 1;
     if (m.N_WINDOWS < 1) return false;
-    const bool link = m.LINK_RUN == 1;
+    const bool link = run.LINK_RUN == 1;
     if (link && m.WEATHER_MODE != 2) {
         FailValidation("Illegal weather model for TAMBREXOL run ", m.WEATHER_MODE);
     }
@@ -720,8 +721,8 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
             if (m.SKY_MODEL != 2) {
                 FailValidation("Illegal sky model in input for TAMBREXOL run ", m.SKY_MODEL);
             }
-            m.SKY_MODEL = m.PASS_NUMBER <= 2 ? m.PASS_NUMBER : 4;
-            SHOWSKYMODEL(m, m.SKY_MODEL);
+            m.SKY_MODEL = run.PASS_NUMBER <= 2 ? run.PASS_NUMBER : 4;
+            SHOWSKYMODEL(run, m.SKY_MODEL);
         }
         CheckSkyModel(m);
         in.ReadOrFail(m.FIRST_MONTH, m.LAST_MONTH, m.MONTH_STEP, m.LOOP_DAY, m.FIRST_HOUR,
@@ -743,7 +744,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
         if (!(steps <= 32767.0f)) FailValidation("Illegal Time Increment");
         // A loop that runs no month or no step would end without results.
         if (steps < 1.0f || LoopMonths(m).empty()) FailValidation("Empty Time Loop");
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             const std::vector<int> months = LoopMonths(m);
             in.Begin();
@@ -752,10 +753,10 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
                 in.NextOrFail(m.TURBIDITY(month));
             }
             in.End();
-            ECHOINPUT(m, EchoBlock::kSkyMonthHeader);
+            ECHOINPUT(m, run, EchoBlock::kSkyMonthHeader);
             for (int month : months) {
                 CheckAtmosphere(m, month);
-                ECHOINPUT(m, EchoBlock::kSkyMonth, month);
+                ECHOINPUT(m, run, EchoBlock::kSkyMonth, month);
             }
         }
         m.N_STEPS = static_cast<int>(steps);
@@ -763,7 +764,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
         in.ReadOrFail(m.SUN_ALT, m.SUN_AZI, m.STATION_ALT, m.SKY_MODEL, m.GROUND_REFL);
         SetGivenSun(m);
         CheckSkyModel(m);
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             in.ReadOrFail(m.COND_WATER(1), m.TURBIDITY(1));
             CheckAtmosphere(m, 1);
@@ -773,7 +774,7 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
                       m.GROUND_REFL);
         CheckSkyModel(m);
         m.E_SKY_H = m.DIF_INSOL * m.DIF_EFFIC;
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             in.ReadOrFail(m.SUN_ALT, m.SUN_AZI);
             SetGivenSun(m);
@@ -788,7 +789,10 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
 
 void FailValidation(const std::string& text) { WriteAndStop(text); }
 
-void StopWithMessage(const std::string& code, const std::string& text) { WriteAndStop(text, code); }
+void StopWithMessage(const std::string& code, const std::string& text) {
+    WriteErrorMessage(text);
+    throw StopRun{code};
+}
 
 void CheckLuminaireGroup(const ModelState& m, int g) {
     const float limit = m.MODEL_TYPE == 1 ? kMaxRoomLength : kMaxCoordinate;
@@ -816,19 +820,20 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number) {
     return StripExtension(input_name) + std::to_string(sky) + ".plt";
 }
 
-void READIN(ModelState& m) {
+void READIN(ModelState& m, RunContext& run) {
     m.ResetModel();
-    if (m.TRANSFORM) {
+    run.NewReading();
+    if (run.TRANSFORM) {
         // Emptied now; GEOMETRY writes the whole file.
         if (!WriteFileAtomic(kInputPlotName, "")) {
             RunTimeFailure(std::string("cannot create ") + kInputPlotName);
         }
     }
     m.RADIANCE_EXPORT = false;
-    m.LINK_RUN = 0;
+    run.LINK_RUN = 0;
     OpenErrorFile();
     ListReader in;
-    if (!in.Open(m.input_name)) RunTimeFailure("cannot open model file " + m.input_name);
+    if (!in.Open(run.input_name)) RunTimeFailure("cannot open model file " + run.input_name);
 
     std::string magic;
     in.ReadTextOrFail(magic, 80);
@@ -836,21 +841,21 @@ void READIN(ModelState& m) {
 
     int radiance = 0, unused1 = 0, unused2 = 0;
     float unused3 = 0.0f;
-    if (in.Read(m.MODEL_TYPE, m.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG, m.PLOT_FLAG,
-                radiance, unused1, unused2, unused3) != Status::kOk) {
-        Stop("67");
+    if (in.Read(m.MODEL_TYPE, run.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG,
+                m.PLOT_FLAG, radiance, unused1, unused2, unused3) != Status::kOk) {
+        Stop(kStopControlLine);
     }
     m.RADIANCE_EXPORT = radiance == 1;
 
-    SHOWBANNER(m);
-    SHOWMODULE(m, "INPUT READ-IN MODULE INITIATED");
-    if (m.LINK_RUN == 1) {
+    SHOWBANNER(run);
+    SHOWMODULE(run, "INPUT READ-IN MODULE INITIATED");
+    if (run.LINK_RUN == 1) {
         m.REPORT_FLAG = 0;
         m.RADIANCE_EXPORT = false;
-        m.PASS_NUMBER += 1;
-        SHOWMODELTITLE(m, m.title);
+        run.PASS_NUMBER += 1;
+        SHOWMODELTITLE(run, m.title);
     } else {
-        m.PASS_NUMBER = 3;
+        run.PASS_NUMBER = 3;
     }
 
     std::string skip;
@@ -860,16 +865,16 @@ void READIN(ModelState& m) {
     if (m.REPORT_FLAG > 0) {
         in.ReadTextOrFail(m.report_name, 80);
         m.report_name = ToSlashes(m.report_name);
-        if (m.TRANSFORM) {
+        if (run.TRANSFORM) {
             m.REPORT_FLAG = 0;
         } else {
-            m.REPORT.CreateOrFail(m.report_name);
+            run.REPORT.CreateOrFail(m.report_name);
         }
     }
     if (m.PLOT_FLAG > 0) {
         in.ReadTextOrFail(m.plot_name, 80);
         m.plot_name = ToSlashes(m.plot_name);
-        if (m.LINK_RUN == 1) m.plot_name = LINKPLOTNAME(m.input_name, m.PASS_NUMBER);
+        if (run.LINK_RUN == 1) m.plot_name = LINKPLOTNAME(run.input_name, run.PASS_NUMBER);
     }
     if (m.RADIANCE_EXPORT) {
         in.ReadTextOrFail(m.rad_scene, 80);
@@ -880,12 +885,12 @@ void READIN(ModelState& m) {
     }
 
     if (m.MODEL_TYPE == 1) {
-        ReadRectRoom(m, in);
+        ReadRectRoom(m, run, in);
     } else {
-        ReadGeneralModel(m, in);
+        ReadGeneralModel(m, run, in);
     }
     FillRoomEnclosure(m);
-    ReadSkyData(m, in);
+    ReadSkyData(m, run, in);
     // A clean reading leaves no error file (also for a model without
     // windows, which reads no sky data).
     DeleteErrorFile();

@@ -39,6 +39,14 @@ TEST(TextFile, AtomicWriteReplacesWholeOrKeepsOld) {
         ASSERT_TRUE(mv::ReadFileBytes(f, bytes));
         EXPECT_EQ(bytes, "one\r\n");
     }
+    // A read-only file stays as it was.
+    chmod(f.c_str(), 0444);
+    EXPECT_FALSE(mv::WriteTextFileAtomic(f, "three\n", &err));
+    EXPECT_NE(err.find("cannot write"), std::string::npos);
+    ASSERT_TRUE(mv::ReadFileBytes(f, bytes));
+    EXPECT_EQ(bytes, "one\r\n");
+    chmod(f.c_str(), 0644);
+    EXPECT_TRUE(mv::WriteTextFileAtomic(f, "three\n"));
 }
 
 TEST(Paths, Components) {
