@@ -31,8 +31,8 @@ public:
     // The next word, across line ends; false at the end of the file.
     bool Word(std::string& out) {
         for (;;) {
-            if (line_ >= lines_.size()) return false;
             if (WordOnLine(out)) return true;
+            if (line_ + 1 >= lines_.size()) return false;
             ++line_;
             col_ = 0;
         }
@@ -48,8 +48,12 @@ public:
     }
     // Passes what is left of the current line.
     void EndLine() {
-        ++line_;
-        col_ = 0;
+        if (line_ + 1 < lines_.size()) {
+            ++line_;
+            col_ = 0;
+        } else {
+            col_ = line_ < lines_.size() ? lines_[line_].size() : 0;
+        }
     }
     // Line (from 1) of the word last read.
     int Line() const { return static_cast<int>(line_) + 1; }
