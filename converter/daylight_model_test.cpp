@@ -13,12 +13,19 @@ using vexor_test::Model;
 using vexor_test::P;
 using vexor_test::Printed;
 
-const std::vector<std::string> kRoomMapping = {
-    "20\\surface\\white_plaster", "25\\partition\\light_grey_wall", "30\\window\\glass_clear",
-    "35\\window_i\\glass_clear",  "36\\window_b\\%T80",              "40\\enclosure_a\\%G35",
-    "41\\enclosure_b\\%G20",      "50\\luminaire\\downlight.ies",    "70\\surface\\grey_floor",
-    "71\\surface\\white_ceiling", "75\\work\\",                      "80\\lum_group\\$50_2_3",
-    "85\\surface\\%G50"};
+const std::vector<std::string> kRoomMapping = {"20\\surface\\white_plaster",
+                                               "25\\partition\\light_grey_wall",
+                                               "30\\window\\glass_clear",
+                                               "35\\window_i\\glass_clear",
+                                               "36\\window_b\\%T80",
+                                               "40\\enclosure_a\\%G35",
+                                               "41\\enclosure_b\\%G20",
+                                               "50\\luminaire\\downlight.ies",
+                                               "70\\surface\\grey_floor",
+                                               "71\\surface\\white_ceiling",
+                                               "75\\work\\",
+                                               "80\\lum_group\\$50_2_3",
+                                               "85\\surface\\%G50"};
 
 // The lines of a w x d x h room (walls with the room on their right, floor
 // and work plane anticlockwise seen from above, ceiling clockwise).
@@ -58,8 +65,8 @@ void ExpectPoint(const vector& p, double x, double y, double z) {
 
 TEST(DaylightMaterials, ParametricAndDatabaseMaterialsGiveTheirValues) {
     Conversion c({}, {"30\\window\\%T85", "31\\window\\*%c40", "32\\window\\%d96",
-                      "33\\window\\+glass_double", "20\\surface\\%G60", "21\\surface\\white_plaster",
-                      "75\\work\\"});
+                      "33\\window\\+glass_double", "20\\surface\\%G60",
+                      "21\\surface\\white_plaster", "75\\work\\"});
     ASSERT_EQ(mat_data(c.ctx), 1);
     const ConverterMapping& m = c.ctx.mapping;
     EXPECT_FLOAT_EQ(m.pval2[30], 0.85f);
@@ -94,7 +101,8 @@ TEST(DaylightMaterials, EveryFaultIsNamed) {
          "Error: Error for code 80: incorrect material assignment to luminaire group\n"},
         {"20\\surface\\brick", "Error: Error for code 20: unknown material brick\n"},
         {"20\\surface\\%Tx", "Error: Error for code 20: unknown material %Tx\n"},
-        {"20\\surface\\%T50", "Error: Error for code 20: transparent material for an opaque type\n"},
+        {"20\\surface\\%T50",
+         "Error: Error for code 20: transparent material for an opaque type\n"},
         {"30\\window\\white_plaster", "Error: Error for code 30: opaque material for a window\n"},
     };
     for (const auto& k : cases) {
@@ -128,16 +136,19 @@ TEST(DaylightSurfaces, WallsPlanesAndTheirFaults) {
         std::vector<CadLine> lines;
         std::string message;
     } faults[] = {
-        {"heights 3 and -1", {Line(30, {0, 0, 3}, {4, 0, -1})},
+        {"heights 3 and -1",
+         {Line(30, {0, 0, 3}, {4, 0, -1})},
          "Error: some line(s) with code 30 define a non quadrilateral polygon\n"},
         {"a pentagon", {}, "Error: some line(s) with code 80 define a non quadrilateral polygon\n"},
-        {"a line of a plane code outside a polygon", {Line(85, {0, 0, 0}, {4, 0, 0})},
+        {"a line of a plane code outside a polygon",
+         {Line(85, {0, 0, 0}, {4, 0, 0})},
          "Error: some line(s) with code 85 define a non quadrilateral polygon\n"},
     };
     for (auto f : faults) {
         SCOPED_TRACE(f.what);
         if (f.lines.empty())
-            vexor_test::Polygon(f.lines, 80, {{0, 0, 0}, {4, 0, 0}, {5, 2, 0}, {2, 4, 0}, {-1, 2, 0}});
+            vexor_test::Polygon(f.lines, 80,
+                                {{0, 0, 0}, {4, 0, 0}, {5, 2, 0}, {2, 4, 0}, {-1, 2, 0}});
         Conversion c(f.lines, {"30\\window\\glass_clear", "80\\lum_group\\$50_2_2",
                                "50\\luminaire\\x", "85\\surface\\%G50"});
         EXPECT_EQ(get_model(c.ctx, c.dm), 0);
@@ -290,7 +301,8 @@ TEST(DaylightElements, FinalChecksInTheirOrder) {
         EXPECT_EQ(build_element(h.ctx, h.dm), 0);
         EXPECT_TRUE(Printed(h.ctx, k.message)) << h.ctx.console_text;
     }
-    HandModel group({Floor(80, 2.9, -1), wall, work, Quad(50, Floor(0, 2.95, -1).coin, {0, 0, -1})});
+    HandModel group(
+        {Floor(80, 2.9, -1), wall, work, Quad(50, Floor(0, 2.95, -1).coin, {0, 0, -1})});
     EXPECT_EQ(build_element(group.ctx, group.dm), 3);  // the luminaire makes no element
     EXPECT_EQ(group.dm.lumgroups[0].lumcode, 50);
 }
@@ -331,8 +343,7 @@ TEST(DaylightElements, InclusionUsesTheSideOfThePlane) {
         HandModel h({Wall(30, 0, -1, -3, 1, 2), Wall(30, 0, -1.5, -2.5, 1.2, 1.8), wall, work});
         ASSERT_EQ(build_element(h.ctx, h.dm), 4);
         EXPECT_EQ(check_inclusion(h.ctx, h.dm), 0);
-        EXPECT_TRUE(
-            Printed(h.ctx, "Error: a cutout has been found in a window/luminaire group\n"));
+        EXPECT_TRUE(Printed(h.ctx, "Error: a cutout has been found in a window/luminaire group\n"));
     }
     {
         HandModel h({Wall(30, 0, -1, -3, 1, 2), Wall(20, 0, -0.5, -3.5, 0.5, 2.5), wall, work});
