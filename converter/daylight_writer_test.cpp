@@ -344,7 +344,7 @@ TEST(DaylightWriter, FaultsThatWouldLeaveAnUnreadableFileWriteNone) {
         SCOPED_TRACE(k.what);
         RoomConversion c(1, k.mod, k.tex);
         ASSERT_EQ(c.status, kExitOk);
-        if (!k.message.empty()) EXPECT_TRUE(Printed(c.ctx, k.message)) << c.ctx.console_text;
+        EXPECT_TRUE(Printed(c.ctx, k.message)) << c.ctx.console_text;
         EXPECT_FALSE(mv::FileExists(c.inst.work() + "/Room-Mod.in")) << c.ctx.console_text;
     }
 }
