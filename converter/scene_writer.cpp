@@ -187,7 +187,11 @@ void SceneWriter::Materials() {
         char letter = 0;
         double v = 0;
         Parametric(std::string_view(item).substr(at), letter, v);
-        const std::string name = mv::ToLowerAscii(item.substr(at));
+        // A Radiance identifier is one word: the blanks a percentage may
+        // follow its letter with are left out.
+        std::string name;
+        for (char ch : mv::ToLowerAscii(item.substr(at)))
+            if (ch != ' ' && ch != '\t') name += ch;
         item = item.substr(0, at) + name;
         if (letter == 'C' || letter == 'T') {
             const double t = tn(v / 100);
