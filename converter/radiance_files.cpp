@@ -1,6 +1,7 @@
 #include "converter/radiance_files.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "common/paths.h"
@@ -199,7 +200,9 @@ std::string ViewProblem(const CadView& v) {
     if (v.vd[0] == 0 && v.vd[1] == 0)
         return v.vd[2] == 0 ? "the view direction has no length"
                             : "the view direction is straight up or down";
-    if (v.has_angle && !(v.vh > 0 && v.vh < 180))
+    // The angle as the files give it.
+    const double vh = std::strtod(StringPrintf("%g", v.vh).c_str(), nullptr);
+    if (v.has_angle && !(vh > 0 && vh < 180))
         return StringPrintf("the view angle %g is not between 0 and 180 degrees", v.vh);
     return "";
 }
