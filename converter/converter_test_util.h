@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/paths.h"
@@ -12,6 +13,7 @@
 #include "converter/context.h"
 #include "converter/mapping.h"
 #include "converter/parameters_file.h"
+#include "converter/vexor_main.h"
 
 namespace vexor_test {
 
@@ -103,6 +105,62 @@ inline void SetUp(vexor::ConverterContext& ctx, int target, const std::vector<st
     ctx.mirtova = "/opt/mirtova";
     ctx.instpath = "/opt/mirtova/data";
     EXPECT_TRUE(vexor::ParseParametersText(ctx, ReadSource("install/data/default.def")));
+}
+
+// A conversion by vexor25's entry in an installation of its own: the CAD
+// model, mapping and parameters file are written into the working
+// directory, "$W" in the response text stands for it.
+struct InstalledConversion {
+    Installation inst;
+    vexor::ConverterContext ctx;
+    int status = -1;
+
+    void Run(const std::string& mod, const std::string& tex, const std::string& def,
+             std::string response) {
+        inst.PutWork("room.mod", mod);
+        inst.PutWork("room.tex", tex);
+        inst.PutWork("room.def", def);
+        for (size_t p; (p = response.find("$W")) != std::string::npos;)
+            response.replace(p, 2, inst.work());
+        const std::string cfg = inst.PutWork("vexor.cfg", response);
+        status = vexor::VexorMain(ctx, {"vexor25", cfg}, inst.root().c_str());
+    }
+    // The same response file run again with a new context, after the test
+    // changed the installation's files; the context of the run.
+    vexor::ConverterContext Again() const {
+        vexor::ConverterContext again;
+        EXPECT_EQ(
+            vexor::VexorMain(again, {"vexor25", inst.work() + "/vexor.cfg"}, inst.root().c_str()),
+            vexor::kExitOk);
+        return again;
+    }
+    // A file of the working directory ("" when there is none).
+    std::string Read(const std::string& name) const {
+        std::string bytes;
+        mv::ReadFileBytes(mv::JoinPath(inst.work(), name), bytes);
+        return bytes;
+    }
+    // The file with the installation's root written as $ROOT (also where
+    // the file gives it in lower case).
+    std::string Rooted(const std::string& name) const {
+        std::string text = Read(name);
+        for (const std::string& root : {inst.root(), mv::ToLowerAscii(inst.root())})
+            for (size_t p; (p = text.find(root)) != std::string::npos;)
+                text.replace(p, root.size(), "$ROOT");
+        return text;
+    }
+};
+
+// Compares with converter/testdata/golden/<golden>; MV_UPDATE_GOLDEN writes it.
+inline void ExpectGolden(const std::string& text, const std::string& golden) {
+    const std::string path = SourceFile("converter/testdata/golden/" + golden);
+    if (std::getenv("MV_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(mv::WriteFileAtomic(path, text));
+        return;
+    }
+    std::string want;
+    ASSERT_TRUE(mv::ReadFileBytes(path, want)) << path;
+    EXPECT_EQ(text, want) << golden;
 }
 
 // Whether the console output holds the text.

@@ -149,6 +149,10 @@ private:
     }
     void ObstructionLists(std::string& out, int p);
     bool LuminaireGroup(std::string& out, int p);
+    // The enclosure surfaces standing between surfaces a and b: their
+    // number and places; more than one is warned of.
+    void EnclosureObstructions(std::string& out, const std::vector<enclos>& list, int a, int b,
+                               const char* warning);
     void Enclosure(std::string& out, int which);
     void ExteriorLists(std::string& out, int which);
 
@@ -245,6 +249,16 @@ bool BodyWriter::LuminaireGroup(std::string& out, int p) {
     return true;
 }
 
+void BodyWriter::EnclosureObstructions(std::string& out, const std::vector<enclos>& list, int a,
+                                       int b, const char* warning) {
+    std::vector<int> between;
+    for (size_t r = 0; r < list.size(); ++r)
+        if (dm_.obstruction(a, b, list[r].isurf)) between.push_back(static_cast<int>(r));
+    if (between.size() > 1) ctx_.Wmessage(warning);
+    out += StringPrintf(" %2i", static_cast<int>(between.size()));
+    for (int r : between) out += StringPrintf(" %2i", r + 1);
+}
+
 void BodyWriter::Enclosure(std::string& out, int which) {
     const std::vector<enclos>& list = dm_.enclosure[static_cast<size_t>(which)];
     out += StringPrintf(" %2i\n", static_cast<int>(list.size()));
@@ -257,14 +271,8 @@ void BodyWriter::Enclosure(std::string& out, int which) {
                 out += StringPrintf(" %2i", -1);
                 continue;
             }
-            std::vector<int> between;
-            for (size_t r = 0; r < list.size(); ++r)
-                if (dm_.obstruction(en.isurf, other.isurf, list[r].isurf))
-                    between.push_back(static_cast<int>(r));
-            if (between.size() > 1)
-                ctx_.Wmessage("More than one obstruction found in an enclosure!");
-            out += StringPrintf(" %2i", static_cast<int>(between.size()));
-            for (int r : between) out += StringPrintf(" %2i", r + 1);
+            EnclosureObstructions(out, list, en.isurf, other.isurf,
+                                  "More than one obstruction found in an enclosure!");
         }
         out += '\n';
     }
@@ -294,14 +302,8 @@ void BodyWriter::ExteriorLists(std::string& out, int which) {
                 out += " -1";
                 continue;
             }
-            std::vector<int> between;
-            for (size_t r = 0; r < list.size(); ++r)
-                if (dm_.obstruction(a, en.isurf, list[r].isurf))
-                    between.push_back(static_cast<int>(r));
-            if (between.size() > 1)
-                ctx_.Wmessage("more than one obstruction found in an enclosure");
-            out += StringPrintf(" %2i", static_cast<int>(between.size()));
-            for (int r : between) out += StringPrintf(" %2i", r + 1);
+            EnclosureObstructions(out, list, a, en.isurf,
+                                  "more than one obstruction found in an enclosure");
         }
         out += '\n';
     }

@@ -22,60 +22,26 @@ using vexor_test::Installation;
 using vexor_test::Printed;
 using vexor_test::ReadSource;
 
-// The test room converted in an installation of its own.
-struct RoomConversion {
-    Installation inst;
-    ConverterContext ctx;
-    int status = -1;
+using vexor_test::ExpectGolden;
 
+// The test room converted in an installation of its own, whose data hold the
+// photometric file of the tests' rooms.
+struct RoomConversion : vexor_test::InstalledConversion {
     RoomConversion(int target, const std::string& mod, const std::string& tex,
                    const std::string& def = ReadSource("install/data/default.def")) {
-        inst.PutWork("room.mod", mod);
-        inst.PutWork("room.tex", tex);
-        inst.PutWork("room.def", def);
         ::mkdir((inst.data() + "/ies").c_str(), 0755);
         inst.Put(inst.data() + "/ies/downlight.ies",
                  ReadSource(std::string(MV_ROOMS_DIR) + "/downlight.ies"));
         ::mkdir((inst.root() + "/lumdata").c_str(), 0755);
-        const std::string w = inst.work();
-        const std::string cfg = inst.PutWork(
-            "vexor.cfg", "target= " + std::to_string(target) +
-                             "\nquiet= 0\nautoconvert= 0\nmod= " + w + "/room.mod\ntex= " + w +
-                             "/room.tex\ndef= " + w + "/room.def\nin= " + w +
-                             "/Room-Model.IN\nscr= " + w + "/Room-Model.scr\n");
-        status = VexorMain(ctx, {"vexor25", cfg}, inst.root().c_str());
+        Run(mod, tex, def,
+            "target= " + std::to_string(target) +
+                "\nquiet= 0\nautoconvert= 0\nmod= $W/room.mod\ntex= $W/room.tex\ndef= "
+                "$W/room.def\nin= $W/Room-Model.IN\nscr= $W/Room-Model.scr\n");
     }
     explicit RoomConversion(int target)
         : RoomConversion(target, ReadSource("converter/testdata/room.mod"),
                          ReadSource("converter/testdata/room.tex")) {}
-
-    std::string Read(const std::string& name) const {
-        std::string bytes;
-        mv::ReadFileBytes(mv::JoinPath(inst.work(), name), bytes);
-        return bytes;
-    }
-    // A file with the installation's root written as $ROOT (also where
-    // the file gives it in lower case).
-    std::string Rooted(const std::string& name) const {
-        std::string text = Read(name);
-        for (const std::string& root : {inst.root(), mv::ToLowerAscii(inst.root())})
-            for (size_t p; (p = text.find(root)) != std::string::npos;)
-                text.replace(p, root.size(), "$ROOT");
-        return text;
-    }
 };
-
-// Compares with converter/testdata/golden/<golden>; MV_UPDATE_GOLDEN writes it.
-void ExpectGolden(const std::string& text, const std::string& golden) {
-    const std::string path = vexor_test::SourceFile("converter/testdata/golden/" + golden);
-    if (std::getenv("MV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(mv::WriteFileAtomic(path, text));
-        return;
-    }
-    std::string want;
-    ASSERT_TRUE(mv::ReadFileBytes(path, want)) << path;
-    EXPECT_EQ(text, want) << golden;
-}
 
 TEST(DaylightWriter, TheTestRoomsModelAndLinkFile) {
     RoomConversion daylight(1);
@@ -370,9 +336,7 @@ TEST(DaylightWriter, NodeSettingsThatCannotBeDividedByAreRefused) {
                          ReadSource("converter/testdata/room.tex"), def);
         // The default file is refused as well: nothing is left to divide by.
         c.inst.Put(c.inst.data() + "/default.def", def);
-        ConverterContext again;
-        const std::string cfg = c.inst.work() + "/vexor.cfg";
-        EXPECT_EQ(VexorMain(again, {"vexor25", cfg}, c.inst.root().c_str()), kExitOk);
+        const ConverterContext again = c.Again();
         EXPECT_TRUE(Printed(again, "Error: Illegal node density")) << again.console_text;
         EXPECT_FALSE(mv::FileExists(c.inst.work() + "/Room-Mod.in"));
         // With a sound default file its settings are used.
@@ -389,10 +353,7 @@ TEST(DaylightWriter, AFailedConversionLeavesNoOldResultBehind) {
     std::string tex = ReadSource("converter/testdata/room.tex");
     tex.replace(tex.find("75\\work"), 2, "76");
     first.inst.PutWork("room.tex", tex);
-    ConverterContext again;
-    EXPECT_EQ(
-        VexorMain(again, {"vexor25", first.inst.work() + "/vexor.cfg"}, first.inst.root().c_str()),
-        kExitOk);
+    const ConverterContext again = first.Again();
     EXPECT_TRUE(Printed(again, "Error: No materials mapping defined for code: 75\n"));
     EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Room-Mod.in"));
     EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Room-Mod.SCR"));

@@ -359,24 +359,9 @@ void FillModelRecord(const ConverterContext& ctx, KV_MODEL_RECORD& r) {
 }
 
 void FillLinkRecord(const ConverterContext& ctx, TMBRX_RECORD& r) {
-    const tmbrx_model_data& s = ctx.skdata;
     r.sunshine_file = ctx.acsspfile;
     r.holidays_file = ctx.acholfile;
-    r.taskillum = s.taskillum;
-    r.totalpower = s.totalpower;
-    r.lumeff = s.lumeff;
-    r.baseload = s.baseload;
-    r.shadecoeff = s.shadecoeff;
-    r.lampcontrol = static_cast<uint16_t>(s.lampcontrol);
-    r.useshading = static_cast<uint16_t>(s.useshading);
-    r.shadingtype = static_cast<uint16_t>(s.shadingtype);
-    r.useholidays = static_cast<uint16_t>(s.useholidays);
-    r.workmode = static_cast<uint16_t>(s.workmode);
-    r.weekend = static_cast<uint16_t>(s.weekend);
-    r.workdays = static_cast<uint16_t>(s.workdays);
-    r.firstday = static_cast<uint16_t>(s.firstday);
-    r.starttime = static_cast<uint16_t>(s.starttime);
-    r.stoptime = static_cast<uint16_t>(s.stoptime);
+    FillEnergyLink(ctx.skdata, r);
 }
 
 int defaults_write(ConverterContext& ctx) {

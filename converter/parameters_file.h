@@ -3,10 +3,12 @@
 // lines and the monthly turbidity) or of the older version 1 (seven values,
 // no site name, nothing after SOLAR_DATA), and its rewriting in version 2.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/text_scan.h"
+#include "converter/model_data.h"
 
 class KV_MODEL_RECORD;
 class TMBRX_RECORD;
@@ -50,5 +52,26 @@ int defaults_write(ConverterContext& ctx);
 // nodes_density as a file of version 2 holds it.
 void FillModelRecord(const ConverterContext& ctx, KV_MODEL_RECORD& record);
 void FillLinkRecord(const ConverterContext& ctx, TMBRX_RECORD& record);
+
+// The energy-link settings into a record with the same field names (the
+// shell's link record or control-file record).
+template <class Record>
+void FillEnergyLink(const tmbrx_model_data& s, Record& r) {
+    r.taskillum = s.taskillum;
+    r.totalpower = s.totalpower;
+    r.lumeff = s.lumeff;
+    r.baseload = s.baseload;
+    r.shadecoeff = s.shadecoeff;
+    r.lampcontrol = static_cast<uint16_t>(s.lampcontrol);
+    r.useshading = static_cast<uint16_t>(s.useshading);
+    r.shadingtype = static_cast<uint16_t>(s.shadingtype);
+    r.useholidays = static_cast<uint16_t>(s.useholidays);
+    r.workmode = static_cast<uint16_t>(s.workmode);
+    r.weekend = static_cast<uint16_t>(s.weekend);
+    r.workdays = static_cast<uint16_t>(s.workdays);
+    r.firstday = static_cast<uint16_t>(s.firstday);
+    r.starttime = static_cast<uint16_t>(s.starttime);
+    r.stoptime = static_cast<uint16_t>(s.stoptime);
+}
 
 }  // namespace vexor

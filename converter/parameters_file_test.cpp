@@ -123,7 +123,10 @@ TEST(ParametersFile, DamagedFilesKeepWhatWasReadAndSayWhere) {
         EXPECT_EQ(error.line, c.line);
         EXPECT_EQ(error.reason, c.reason);
         EXPECT_EQ(ctx.gen.mfirst, c.mfirst);
-        if (c.line == 1) EXPECT_EQ(ctx.gen.weather, 3);  // a refused first line is not taken
+        // A refused first line is not taken.
+        if (c.line == 1) {
+            EXPECT_EQ(ctx.gen.weather, 3);
+        }
     }
 }
 
@@ -174,23 +177,16 @@ TEST(ParametersFile, NodeCountsAbove400AreLimited) {
 }
 
 // A conversion of the test room with a version-1 parameters file.
-struct Version1Conversion {
-    Installation inst;
-    ConverterContext ctx;
-    int status = -1;
+struct Version1Conversion : vexor_test::InstalledConversion {
     explicit Version1Conversion(const std::string& def, int target = 1, int autoconvert = 1) {
-        inst.PutWork("room.mod", vexor_test::ReadSource("converter/testdata/room.mod"));
-        inst.PutWork("room.tex", vexor_test::ReadSource("converter/testdata/room.tex"));
-        inst.PutWork("room.def", def);
-        const std::string w = inst.work();
-        const std::string cfg = inst.PutWork(
-            "vexor.cfg", "target= " + std::to_string(target) +
-                             "\nquiet= 0\nautoconvert= " + std::to_string(autoconvert) +
-                             "\nmod= " + w + "/room.mod\ntex= " + w + "/room.tex\ndef= " + w +
-                             "/room.def\nin= " + w + "/room.in\nscr= " + w + "/room.scr\n");
-        status = VexorMain(ctx, {"vexor25", cfg}, inst.root().c_str());
+        Run(vexor_test::ReadSource("converter/testdata/room.mod"),
+            vexor_test::ReadSource("converter/testdata/room.tex"), def,
+            "target= " + std::to_string(target) +
+                "\nquiet= 0\nautoconvert= " + std::to_string(autoconvert) +
+                "\nmod= $W/room.mod\ntex= $W/room.tex\ndef= $W/room.def\nin= $W/room.in\nscr= "
+                "$W/room.scr\n");
     }
-    std::string Def() const { return vexor_test::ReadSource(inst.work() + "/room.def"); }
+    std::string Def() const { return Read("room.def"); }
 };
 
 TEST(ParametersFile, Version1IsRewrittenInVersion2WithAutoconvert) {

@@ -8,6 +8,7 @@
 #include "common/textfile.h"
 #include "converter/context.h"
 #include "converter/file_naming.h"
+#include "converter/parameters_file.h"
 #include "converter/plane_linking.h"
 #include "shell/core/element_types.h"
 #include "shell/radiance/rif_record.h"
@@ -80,7 +81,6 @@ void FillControlRecord(ConverterContext& ctx, const std::string& scene,
     r.octree_file = scene_name + ".oct";
     r.render_options = "-av .01 .01 .01";
     if (ctx.create_rif != 2) return;
-    const tmbrx_model_data& s = ctx.skdata;
     r.latitude = ctx.orx_alat;
     r.longitude = ctx.orx_along;
     r.meridian = ctx.orx_mer;
@@ -88,21 +88,7 @@ void FillControlRecord(ConverterContext& ctx, const std::string& scene,
     r.turbidity = ctx.bw_linke;
     r.sunshine_file = ctx.acsspfile;
     r.holidays_file = ctx.acholfile;
-    r.lampcontrol = static_cast<uint16_t>(s.lampcontrol);
-    r.taskillum = s.taskillum;
-    r.totalpower = s.totalpower;
-    r.lumeff = s.lumeff;
-    r.baseload = s.baseload;
-    r.useshading = static_cast<uint16_t>(s.useshading);
-    r.shadingtype = static_cast<uint16_t>(s.shadingtype);
-    r.shadecoeff = s.shadecoeff;
-    r.workmode = static_cast<uint16_t>(s.workmode);
-    r.weekend = static_cast<uint16_t>(s.weekend);
-    r.workdays = static_cast<uint16_t>(s.workdays);
-    r.firstday = static_cast<uint16_t>(s.firstday);
-    r.starttime = static_cast<uint16_t>(s.starttime);
-    r.stoptime = static_cast<uint16_t>(s.stoptime);
-    r.useholidays = static_cast<uint16_t>(s.useholidays);
+    FillEnergyLink(ctx.skdata, r);
     r.ref_point_count = 1;
     r.ref_points[0] = {1, 13};
     r.work_surfaces = WorkSurfaces(ctx);

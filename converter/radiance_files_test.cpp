@@ -21,54 +21,22 @@ using vexor_test::Model;
 using vexor_test::Printed;
 using vexor_test::ReadSource;
 
-// A Radiance conversion of a CAD model in an installation of its own.
-struct RadianceConversion {
-    Installation inst;
-    ConverterContext ctx;
-    int status = -1;
+using vexor_test::ExpectGolden;
 
+// A Radiance conversion of a CAD model in an installation of its own.
+struct RadianceConversion : vexor_test::InstalledConversion {
     RadianceConversion(int create_rif, const std::string& mod, const std::string& tex,
                        const std::string& def = ReadSource("install/data/default.def"),
                        const std::string& rif = "Control.RIF") {
-        inst.PutWork("room.mod", mod);
-        inst.PutWork("room.tex", tex);
-        inst.PutWork("room.def", def);
-        const std::string w = inst.work();
-        const std::string cfg = inst.PutWork(
-            "vexor.cfg", "target= 0\nquiet= 0\nautoconvert= 0\nmod= " + w + "/room.mod\ntex= " + w +
-                             "/room.tex\nrad= " + w +
-                             "/Scene-File.RAD\ncreate_rif= " + std::to_string(create_rif) +
-                             "\nrif= " + mv::JoinPath(w, rif) + "\ndef= " + w + "/room.def\n");
-        status = VexorMain(ctx, {"vexor25", cfg}, inst.root().c_str());
+        Run(mod, tex, def,
+            "target= 0\nquiet= 0\nautoconvert= 0\nmod= $W/room.mod\ntex= $W/room.tex\nrad= "
+            "$W/Scene-File.RAD\ncreate_rif= " +
+                std::to_string(create_rif) + "\nrif= $W/" + rif + "\ndef= $W/room.def\n");
     }
     explicit RadianceConversion(int create_rif)
         : RadianceConversion(create_rif, ReadSource("converter/testdata/room.mod"),
                              ReadSource("converter/testdata/room.tex")) {}
-
-    std::string Read(const std::string& name) const {
-        std::string bytes;
-        mv::ReadFileBytes(mv::JoinPath(inst.work(), name), bytes);
-        return bytes;
-    }
-    std::string Rooted(const std::string& name) const {
-        std::string text = Read(name);
-        for (const std::string& root : {inst.root(), mv::ToLowerAscii(inst.root())})
-            for (size_t p; (p = text.find(root)) != std::string::npos;)
-                text.replace(p, root.size(), "$ROOT");
-        return text;
-    }
 };
-
-void ExpectGolden(const std::string& text, const std::string& golden) {
-    const std::string path = vexor_test::SourceFile("converter/testdata/golden/" + golden);
-    if (std::getenv("MV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(mv::WriteFileAtomic(path, text));
-        return;
-    }
-    std::string want;
-    ASSERT_TRUE(mv::ReadFileBytes(path, want)) << path;
-    EXPECT_EQ(text, want) << golden;
-}
 
 TEST(RadianceFiles, TheTestRoomsSceneControlAndViewFiles) {
     RadianceConversion one(1);
@@ -212,10 +180,7 @@ TEST(RadianceFiles, AFailedConversionLeavesNoOldSceneOrControlFile) {
     std::string tex = ReadSource("converter/testdata/room.tex");
     tex.replace(tex.find("grey_floor"), 10, "no_such_floor");
     first.inst.PutWork("room.tex", tex);
-    ConverterContext again;
-    EXPECT_EQ(
-        VexorMain(again, {"vexor25", first.inst.work() + "/vexor.cfg"}, first.inst.root().c_str()),
-        kExitOk);
+    const ConverterContext again = first.Again();
     EXPECT_TRUE(Printed(again, "Error: Error for code 70: unknown material no_such_floor\n"));
     EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Scene-Fi.rad"));
     EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Control.RIF"));
