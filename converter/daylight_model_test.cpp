@@ -140,6 +140,9 @@ TEST(DaylightSurfaces, WallsPlanesAndTheirFaults) {
          {Line(30, {0, 0, 3}, {4, 0, -1})},
          "Error: some line(s) with code 30 define a non quadrilateral polygon\n"},
         {"a pentagon", {}, "Error: some line(s) with code 80 define a non quadrilateral polygon\n"},
+        {"a wall line of no length in plan",
+         {Line(30, {2, 1, 3}, {2, 1, 3})},
+         "Error: some line(s) with code 30 define a non quadrilateral polygon\n"},
         {"a line of a plane code outside a polygon",
          {Line(85, {0, 0, 0}, {4, 0, 0})},
          "Error: some line(s) with code 85 define a non quadrilateral polygon\n"},
@@ -344,6 +347,18 @@ TEST(DaylightElements, InclusionUsesTheSideOfThePlane) {
         ASSERT_EQ(build_element(h.ctx, h.dm), 4);
         EXPECT_EQ(check_inclusion(h.ctx, h.dm), 0);
         EXPECT_TRUE(Printed(h.ctx, "Error: a cutout has been found in a window/luminaire group\n"));
+    }
+    {
+        // A luminaire group flush with the ceiling is no cut-out of it: the
+        // calculation refuses a wall holding a luminaire group.
+        const quadrilatere group =
+            Quad(80, {vector{-1, -1, 3}, vector{-2, -1, 3}, vector{-2, -2, 3}, vector{-1, -2, 3}},
+                 {0, 0, -1});
+        HandModel h({Floor(71, 3, -1), group, wall, work, Wall(30, 0, -1, -3, 1, 2)});
+        ASSERT_EQ(build_element(h.ctx, h.dm), 5) << h.ctx.console_text;
+        ASSERT_EQ(check_inclusion(h.ctx, h.dm), 1) << h.ctx.console_text;
+        EXPECT_EQ(h.dm.element[1].dedans, -1);
+        EXPECT_EQ(h.dm.element[4].dedans, 2);  // the window still lies in its wall
     }
     {
         HandModel h({Wall(30, 0, -1, -3, 1, 2), Wall(20, 0, -0.5, -3.5, 0.5, 2.5), wall, work});

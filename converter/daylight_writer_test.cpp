@@ -345,6 +345,18 @@ TEST(DaylightWriter, NodeSettingsThatCannotBeDividedByAreRefused) {
     }
 }
 
+TEST(DaylightWriter, ATimeLoopThatWouldNotEndIsRefused) {
+    std::string def = ReadSource("install/data/default.def");
+    const size_t at = def.find("TIME_LOOP_DATA");
+    def.replace(at, def.find('\r', at) - at, "TIME_LOOP_DATA 1 12 0 15 8 17 1");
+    RoomConversion c(1, ReadSource("converter/testdata/room.mod"),
+                     ReadSource("converter/testdata/room.tex"), def);
+    EXPECT_EQ(c.status, kExitOk);
+    EXPECT_TRUE(Printed(c.ctx, "Error: Illegal time loop in the parameters file\n"))
+        << c.ctx.console_text;
+    EXPECT_FALSE(mv::FileExists(c.inst.work() + "/Room-Mod.in"));
+}
+
 TEST(DaylightWriter, AFailedConversionLeavesNoOldResultBehind) {
     RoomConversion first(2);
     ASSERT_TRUE(mv::FileExists(first.inst.work() + "/Room-Mod.in"));

@@ -46,6 +46,7 @@ TEST(RadianceFiles, TheTestRoomsSceneControlAndViewFiles) {
     ExpectGolden(one.Rooted("Scene-Fi.rad"), "room.rad");
     ExpectGolden(one.Rooted("Control.RIF"), "room.rif");
     EXPECT_EQ(one.Read("Scene-Fi.v1"), "rview -vp 2 4.5 1.6 -vd 0 -4 0  ");
+    rif_test::ExpectRadAccepts("view= " + one.Read("Scene-Fi.v1").substr(6) + "\n");
     for (const std::string& p : scene_rules::Problems(one.Read("Scene-Fi.rad"))) ADD_FAILURE() << p;
     rif_test::ExpectRadAccepts(one.Read("Control.RIF"));
 
@@ -117,7 +118,11 @@ TEST(RadianceFiles, ViewsFromOneAndTwoViewpointLines) {
     EXPECT_EQ(ViewOptions(views[1]), "-vp 3 3 1.5 -vd 0 4 1.2 ");
     EXPECT_TRUE(views[2].has_angle);
     EXPECT_NEAR(views[2].vh, 20, 1e-4);
-    for (const CadView& v : views) EXPECT_EQ(ViewProblem(v), "");
+    for (const CadView& v : views) {
+        EXPECT_EQ(ViewProblem(v), "");
+        // rad takes the options of a view file as a view of its own.
+        rif_test::ExpectRadAccepts("view= " + ViewOptions(v) + "\n");
+    }
 }
 
 TEST(RadianceFiles, ViewsRadianceRefusesAreWrittenWithAWarning) {
@@ -184,6 +189,7 @@ TEST(RadianceFiles, AFailedConversionLeavesNoOldSceneOrControlFile) {
     EXPECT_TRUE(Printed(again, "Error: Error for code 70: unknown material no_such_floor\n"));
     EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Scene-Fi.rad"));
     EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Control.RIF"));
+    EXPECT_FALSE(mv::FileExists(first.inst.work() + "/Scene-Fi.v1"));
 }
 
 }  // namespace

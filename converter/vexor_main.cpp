@@ -35,10 +35,19 @@ void RemoveOldOutput(ConverterContext& ctx) {
     quiet.acriffile = ctx.acriffile;
     quiet.ackvfile = ctx.ackvfile;
     quiet.actmbrxfile = ctx.actmbrxfile;
-    for (int type : types) {
-        if (getfspec(quiet, type) <= 0) continue;
-        const std::string old = mv::ResolveCaseInsensitive(quiet.defspec);
-        if (!old.empty() && mv::IsRegularFile(old)) std::remove(old.c_str());
+    auto remove = [](const std::string& path) {
+        const std::string old = mv::ResolveCaseInsensitive(path);
+        if (old.empty() || !mv::IsRegularFile(old)) return false;
+        std::remove(old.c_str());
+        return true;
+    };
+    for (int type : types)
+        if (getfspec(quiet, type) > 0) remove(quiet.defspec);
+    // The view files of the scene, numbered from 1.
+    if (ctx.target_program == kTargetRadiance && getfspec(quiet, kFileView) > 0) {
+        for (int n = 1; remove(setupname(quiet.defpath, quiet.defname, "v" + std::to_string(n)));
+             ++n) {
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "converter/vexor_main.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -224,6 +225,15 @@ TEST(VexorMain, TheProgramRunsFromTheInstallation) {
     std::string out;
     ASSERT_TRUE(mv::ReadFileBytes(opt.stdout_path, out));
     EXPECT_NE(out.find("Searching for plane links\n"), std::string::npos) << out;
+    // This build's kelvoqxa calculates the model the program wrote.
+    ::mkdir((inst.root() + "/lumdata").c_str(), 0755);
+    opt.stdout_path = inst.work() + "/calc.txt";
+    EXPECT_EQ(
+        mv::RunProgram(std::string(MV_BINARY_DIR) + "/calc/kelvoqxa", "kelvoqxa", {"room.in"}, opt),
+        0);
+    std::string report;
+    EXPECT_TRUE(mv::ReadFileBytes(inst.work() + "/room.out", report));
+    EXPECT_NE(report.find("DATA FOR WORKING SURFACE NODES"), std::string::npos);
     EXPECT_EQ(mv::RunProgram(program, "vexor25", {}, opt), kExitUsage);
     ::unsetenv("MIRTOVA");
     EXPECT_EQ(mv::RunProgram(program, "vexor25", {"vexor.cfg"}, opt), kExitNotInstalled);
