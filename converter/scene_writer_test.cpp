@@ -40,7 +40,7 @@ TEST(SceneWriter, EveryMaterialForm) {
         "22\\window\\%T85",           "23\\window\\%c40",
         "24\\window\\%D96",           "25\\window\\%d 50",
         "26\\window\\*%T70",          "27\\window\\+%T80",
-        "28\\surface\\:ExtMat",       "29\\surface\\+white_ceiling",
+        "28\\surface\\:ExtMat",       "29\\surface\\+White_Ceiling",
         "30\\surface\\white_plaster", "75\\work\\"};
     std::vector<CadLine> lines;
     for (int code = 20; code <= 30; ++code) lines.push_back(Plane(code, code - 20));
@@ -75,7 +75,8 @@ TEST(SceneWriter, EveryMaterialForm) {
     EXPECT_TRUE(s.Has("void plastic white_ceiling\n"));
     EXPECT_TRUE(s.Has("white_plaster polygon vertical_plane1/20\n"));
     EXPECT_TRUE(s.Has("white_plaster polygon vertical_plane13/20\n"));
-    // Objects marked for mkillum name their modifier as it is defined.
+    // Objects marked for mkillum name their modifier as it is defined, in
+    // lower case also where the mapping gives capitals.
     EXPECT_TRUE(
         s.Has("\n#@mkillum i=%t80\n# vertical window or wall \n%t80 polygon "
               "vertical_plane8/27\n0\n0\n12 \n"));
