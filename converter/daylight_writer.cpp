@@ -212,15 +212,18 @@ bool BodyWriter::LuminaireGroup(std::string& out, int p) {
     const vector e01 = q.coin[1] - q.coin[0], e12 = q.coin[2] - q.coin[1];
     const vector centre = 0.5 * (q.coin[0] + q.coin[2]);
     const double l01 = norm(e01), l12 = norm(e12);
-    if (nx == 0 || ny == 0)
+    // The calculation reads neither a group without luminaires nor one
+    // without its angle line.
+    const bool empty = nx < 1 || ny < 1;
+    if (empty)
         ctx_.Emessage(
             StringPrintf("Luminaire Group (code %d) does not contain luminaire!", q.prop));
     if (l01 <= 0.01 || l12 <= 0.01) {
-        // Without the angle line the file could not be read.
         ctx_.Emessage(
             StringPrintf("Cannot calculate parameters for Luminaire Group (code %d)", q.prop));
         return false;
     }
+    if (empty) return false;
     const double angle = std::acos(std::clamp(product(e01, e12) / (l01 * l12), -1.0, 1.0));
     const double width = nx == 1 ? 0 : l01 * std::sin(angle);
     const double height = ny == 1 ? 0 : l12;
