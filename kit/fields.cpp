@@ -168,20 +168,22 @@ void UIW_BIGNUM::DataSet(double number) {
         char buf[64];
         float as_float = static_cast<float>(number);
         bool is_float = static_cast<double>(as_float) == number;
-        auto reads_back = [&](const char* text) {
-            double back = std::strtod(text, nullptr);
+        auto reads_back = [&] {
+            double back = std::strtod(buf, nullptr);
             return is_float ? static_cast<float>(back) == as_float : back == number;
         };
         for (int digits = 1; digits <= 17; ++digits) {
             std::snprintf(buf, sizeof buf, "%.*g", digits, number);
-            if (reads_back(buf)) break;
+            if (reads_back()) break;
         }
-        // A whole number of ordinary size is written without an exponent
-        // ("40", not "4e+01").
-        if (std::strchr(buf, 'e') && std::fabs(number) < 1e15 && number == std::floor(number)) {
-            char fixed[64];
-            std::snprintf(fixed, sizeof fixed, "%.0f", number);
-            if (reads_back(fixed)) std::snprintf(buf, sizeof buf, "%s", fixed);
+        // Few digits of a whole number give an exponent ("5e+01"): numbers of
+        // a usual size are written out ("50").
+        const double size = std::fabs(number);
+        if (std::strchr(buf, 'e') && size >= 1e-4 && size < 1e15) {
+            for (int decimals_needed = 0; decimals_needed <= 17; ++decimals_needed) {
+                std::snprintf(buf, sizeof buf, "%.*f", decimals_needed, number);
+                if (reads_back()) break;
+            }
         }
         text_ = buf;
     }
