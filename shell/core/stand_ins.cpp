@@ -29,12 +29,6 @@ KV_MAIN_WINDOW::KV_MAIN_WINDOW(const std::string&) : UIW_WINDOW(4, 3, 60, 14) {
     AddReturnButton(this);
 }
 
-RIF_MAIN_WINDOW::RIF_MAIN_WINDOW(const std::string&) : UIW_WINDOW(6, 4, 60, 14) {
-    advanced_flags |= AF_KEEP_OBJECT;
-    Decorate(this, "RADIANCE/ORBALIX");
-    AddReturnButton(this);
-}
-
 MV_STAND_IN_DIALOG::MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title,
                                        int advanced, bool ok_closes)
     : MV_DIALOG(owner, 0, 0, kStandInWidth, kStandInHeight), ok_closes_(ok_closes) {
