@@ -1,17 +1,11 @@
 // Small stand-ins, with their final class names and events, for windows and
-// dialogs that are built out later: the daylight shell window and the DXF
-// options and sunshine-probability dialogs. Each one is a window built by
-// code that says it is not available yet.
+// dialogs that are built out later: the DXF options and sunshine-probability
+// dialogs. Each one is a window built by code that says it is not available
+// yet.
 #pragma once
 #include <string>
 
 #include "shell/core/dialog.h"
-
-// The shell window: hidden and kept when closed.
-class KV_MAIN_WINDOW : public UIW_WINDOW {
-public:
-    explicit KV_MAIN_WINDOW(const std::string& initial_path = "");
-};
 
 // A dialog with OK and Cancel. Cancel closes it; OK sends completion_event
 // to the owner, or closes it too when `ok_closes` is set.

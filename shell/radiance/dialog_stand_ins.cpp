@@ -4,16 +4,6 @@
 
 namespace {
 
-constexpr int kWidth = 48;
-constexpr int kHeight = 8;
-
-void Decorate(UIW_WINDOW* window, const std::string& title) {
-    window->Add(new UIW_BORDER());
-    window->Add(new UIW_SYSTEM_BUTTON());
-    window->Add(new UIW_TITLE(title));
-    window->Add(new UIW_PROMPT(2, 1, "This dialog is not available yet."));
-}
-
 void Centre(UIW_WINDOW* window) {
     if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(window);
 }
@@ -47,29 +37,7 @@ std::string FieldText(UIW_WINDOW* window, const char* id) {
 
 RIF_STAND_IN_DIALOG::RIF_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title,
                                          bool ok_closes)
-    : MV_DIALOG(owner, 0, 0, kWidth, kHeight), ok_closes_(ok_closes) {
-    Decorate(this, title);
-    Add(new UIW_BUTTON(10, 3, 10, "&OK", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, DIALOG_OK));
-    Add(new UIW_BUTTON(28, 3, 10, "&Cancel", BTF_NO_FLAGS, OF_NO_FLAGS, nullptr, DIALOG_CANCEL));
-    Centre(this);
-    advanced_flags |= kDialogFlags;
-}
-
-int RIF_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
-    switch (event.type) {
-    case DIALOG_OK:
-        if (ok_closes_)
-            UI_KIT::Post(EVENT_CLOSE);
-        else
-            SendCompletionEvent();
-        return event.type;
-    case DIALOG_CANCEL:
-        UI_KIT::Post(EVENT_CLOSE);
-        return event.type;
-    default:
-        return MV_DIALOG::HandleEvent(event);
-    }
-}
+    : MV_STAND_IN_DIALOG(owner, title, kDialogFlags, ok_closes) {}
 
 DLG_RIF_EDIT_VIEW::DLG_RIF_EDIT_VIEW(UI_WINDOW_OBJECT* owner)
     : RIF_STAND_IN_DIALOG(owner, "Edit View") {}

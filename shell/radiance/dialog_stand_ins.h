@@ -11,6 +11,7 @@
 
 #include "kit/messages.h"
 #include "shell/core/dialog.h"
+#include "shell/core/stand_ins.h"
 
 class RIF_RECORD;
 class RIF_VIEW_ITEM;
@@ -32,13 +33,9 @@ struct RIF_DXF_IMPORT_VALUES {
     uint16_t dxf_arc_resolution = 32;
 };
 
-class RIF_STAND_IN_DIALOG : public MV_DIALOG {
+class RIF_STAND_IN_DIALOG : public MV_STAND_IN_DIALOG {
 public:
     RIF_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title, bool ok_closes = false);
-    int HandleEvent(const UI_EVENT& event) override;
-
-private:
-    bool ok_closes_;
 };
 
 class DLG_RIF_EDIT_VIEW : public RIF_STAND_IN_DIALOG {

@@ -35,8 +35,9 @@ struct SHOW_SUM_FILES_VALUES;
 // Titles of the control-file dialog by its use.
 constexpr const char* kRifOpenTitle = "Open RADIANCE Control File";
 constexpr const char* kRifSaveTitle = "Save RADIANCE Control File";
-// Help topics of the help menu.
-constexpr int RIF_HELP_GENERAL_TOPIC = 18;
+// Help topics of the help menu: the shell's own topic (18 is the daylight
+// shell's Open item in the one help file) and the index.
+constexpr int RIF_HELP_GENERAL_TOPIC = 60;
 constexpr int RIF_HELP_INDEX_TOPIC = 0;
 
 class RIF_MAIN_WINDOW : public UIW_WINDOW {
