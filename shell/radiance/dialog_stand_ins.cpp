@@ -93,7 +93,7 @@ void DLG_RIF_DXF_OPTIONS::ReadValues() {}
 DLG_RIF_SKY::DLG_RIF_SKY(UI_WINDOW_OBJECT* owner) : RIF_STAND_IN_DIALOG(owner, "Sky") {}
 void DLG_RIF_SKY::GetArguments(std::string& arguments, std::string& output_file) {
     arguments = "1 15 12.0 -o -6.0 -a 46.5 -m -15.0 -g 0.30 -c ";
-    output_file.clear();
+    output_file = sky_file;
 }
 
 DLG_RIF_SITE::DLG_RIF_SITE(UI_WINDOW_OBJECT* owner) : RIF_STAND_IN_DIALOG(owner, "Site") {}

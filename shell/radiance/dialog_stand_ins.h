@@ -104,8 +104,9 @@ public:
 class DLG_RIF_SKY : public RIF_STAND_IN_DIALOG {
 public:
     explicit DLG_RIF_SKY(UI_WINDOW_OBJECT* owner);
-    // The arguments of the starting values; no output file.
+    // The arguments of the starting values and `sky_file`.
     void GetArguments(std::string& arguments, std::string& output_file);
+    std::string sky_file;
 };
 
 class DLG_RIF_SITE : public RIF_STAND_IN_DIALOG {

@@ -12,6 +12,7 @@
 #include "shell/core/message_boxes.h"
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
+#include "shell/daylight/dialog_stand_ins.h"
 #include "shell/daylight/link_runs.h"
 #include "shell/radiance/dialog_stand_ins.h"
 #include "shell/radiance/rif_reader.h"
@@ -153,14 +154,17 @@ bool RIF_MAIN_WINDOW::CreateDialogs() {
     falsecolor_options = new (std::nothrow) DLG_START_PRG_OPTIONS(1);
     luminaire_options = new (std::nothrow) DLG_START_PRG_OPTIONS2();
     dayfact_options = new (std::nothrow) DLG_START_PRG_OPTIONS2();
+    lighting_system_dialog = new (std::nothrow) RIF_STAND_IN_DIALOG(this, "Lighting System");
+    occupancy_dialog = new (std::nothrow) RIF_STAND_IN_DIALOG(this, "Occupancy");
+    sum_files_dialog = new (std::nothrow) DLG_SHOW_SUM_FILES(this);
 
     const UI_WINDOW_OBJECT* all[] = {
-        add_scene_dialog,   control_file_dialog, picture_dialog,     cad_model_dialog,
-        dxf_model_dialog,   luminaire_dialog,    display_dialog,     picture_options_dialog,
-        used_files_dialog,  additional_dialog,   simulation_dialog,  orbalix_dialog,
-        cad_options_dialog, dxf_options_dialog,  view_dialog,        sky_dialog,
-        site_dialog,        transform_options,   falsecolor_options, luminaire_options,
-        dayfact_options};
+        add_scene_dialog,   control_file_dialog,    picture_dialog,     cad_model_dialog,
+        dxf_model_dialog,   luminaire_dialog,       display_dialog,     picture_options_dialog,
+        used_files_dialog,  additional_dialog,      simulation_dialog,  orbalix_dialog,
+        cad_options_dialog, dxf_options_dialog,     view_dialog,        sky_dialog,
+        site_dialog,        transform_options,      falsecolor_options, luminaire_options,
+        dayfact_options,    lighting_system_dialog, occupancy_dialog,   sum_files_dialog};
     return std::all_of(std::begin(all), std::end(all), [](auto* d) { return d != nullptr; });
 }
 
@@ -179,12 +183,12 @@ void RIF_MAIN_WINDOW::SetUpDialogs() {
 
 void RIF_MAIN_WINDOW::DeleteDialogs() {
     UI_WINDOW_OBJECT* all[] = {
-        add_scene_dialog,   control_file_dialog, picture_dialog,     cad_model_dialog,
-        dxf_model_dialog,   luminaire_dialog,    display_dialog,     picture_options_dialog,
-        used_files_dialog,  additional_dialog,   simulation_dialog,  orbalix_dialog,
-        cad_options_dialog, dxf_options_dialog,  view_dialog,        sky_dialog,
-        site_dialog,        transform_options,   falsecolor_options, luminaire_options,
-        dayfact_options};
+        add_scene_dialog,   control_file_dialog,    picture_dialog,     cad_model_dialog,
+        dxf_model_dialog,   luminaire_dialog,       display_dialog,     picture_options_dialog,
+        used_files_dialog,  additional_dialog,      simulation_dialog,  orbalix_dialog,
+        cad_options_dialog, dxf_options_dialog,     view_dialog,        sky_dialog,
+        site_dialog,        transform_options,      falsecolor_options, luminaire_options,
+        dayfact_options,    lighting_system_dialog, occupancy_dialog,   sum_files_dialog};
     UI_SCREEN_MANAGER* screen = Screen();
     for (UI_WINDOW_OBJECT* dialog : all) {
         if (!dialog) continue;
@@ -203,6 +207,7 @@ int RIF_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
         view_list = Get<UIW_VT_LIST>("RIF_VIEW_LIST");
         return result;
     }
+    if (e == EVENT_CLOSE) CloseFile();  // the shell goes off the screen whatever the answer
     if (!IsWindowEvent(e)) return UIW_WINDOW::HandleEvent(event);
     if (NeedsOpenFile(e) && !(document.file_open && document.record)) return e;
     if (!HandleFileEvent(e) && !HandleListEvent(e) && !HandleDialogEvent(e)) HandleRunEvent(e);
@@ -796,8 +801,16 @@ int16_t RIF_MAIN_WINDOW::ExportPicture() {
 
 // ---------------------------------------------------------- energy dialogs
 
-bool RIF_MAIN_WINDOW::ToggleLightingSystem() { return false; }
+bool RIF_MAIN_WINDOW::ToggleLightingSystem() {
+    return ToggleDialog(lighting_system_dialog, RIF_LIGHTING_SYSTEM) == DIALOG_TOGGLE::TAKEN_OFF;
+}
 
-bool RIF_MAIN_WINDOW::ToggleOccupancy() { return false; }
+bool RIF_MAIN_WINDOW::ToggleOccupancy() {
+    return ToggleDialog(occupancy_dialog, RIF_OCCUPANCY) == DIALOG_TOGGLE::TAKEN_OFF;
+}
 
-bool RIF_MAIN_WINDOW::ToggleSummaryFiles(SHOW_SUM_FILES_VALUES&) { return false; }
+bool RIF_MAIN_WINDOW::ToggleSummaryFiles(SHOW_SUM_FILES_VALUES& values) {
+    if (ToggleDialog(sum_files_dialog, RIF_ENERGY_PLOT) != DIALOG_TOGGLE::TAKEN_OFF) return false;
+    sum_files_dialog->GetValues(values);
+    return true;
+}

@@ -29,6 +29,8 @@ class DLG_RIF_SKY;
 class DLG_RIF_SITE;
 class DLG_START_PRG_OPTIONS;
 class DLG_START_PRG_OPTIONS2;
+class DLG_SHOW_SUM_FILES;
+class RIF_STAND_IN_DIALOG;
 class UIW_VT_LIST;
 struct SHOW_SUM_FILES_VALUES;
 
@@ -95,6 +97,7 @@ public:
     std::string display_program = "vgaimage";
     int16_t cad_import_mode = 0;     // 0 a new control file, 1 into the open one
     RIF_SHELL_HOST* host = nullptr;  // the window's own; tests put a stand-in here
+    RIF_SHELL_HOST* screen_host() { return screen_host_.get(); }
 
     OPTIONS_DIRECTORY_SERVICE* add_scene_dialog = nullptr;
     DIRECTORY_SERVICE* control_file_dialog = nullptr;
@@ -118,6 +121,10 @@ public:
     DLG_START_PRG_OPTIONS* falsecolor_options = nullptr;  // picture output: falsecolor
     DLG_START_PRG_OPTIONS2* luminaire_options = nullptr;  // ies2rad, lomestra
     DLG_START_PRG_OPTIONS2* dayfact_options = nullptr;
+    // The energy-link dialogs on the control file: stand-ins for now.
+    RIF_STAND_IN_DIALOG* lighting_system_dialog = nullptr;
+    RIF_STAND_IN_DIALOG* occupancy_dialog = nullptr;
+    DLG_SHOW_SUM_FILES* sum_files_dialog = nullptr;
 
     UIW_VT_LIST* scene_list = nullptr;  // RIF_SCENE_LIST
     UIW_VT_LIST* view_list = nullptr;   // RIF_VIEW_LIST
