@@ -335,6 +335,26 @@ TEST_F(RifWindowTest, CloseWithEachAnswer) {
     EXPECT_EQ(window_->control_file_dialog->Title(), "Save RADIANCE Control File");
 }
 
+// An edit of a quality box or of the description marks the file changed:
+// closing asks, and Yes writes the edit.
+TEST_F(RifWindowTest, BoxAndDescriptionEditsAreAskedForOnClose) {
+    const std::string office = Copy("rad_style.rif", "office.rif");
+    Open(office);
+    SetListIndex(window_, 2, "RIF_DETAIL_CBOX");
+    host_.answers = {ANSWER_YES};
+    Send(RIF_CLOSE_FILE);
+    EXPECT_EQ(host_.questions.size(), 1u);
+    EXPECT_EQ(window_->document.file_open, 0);
+    EXPECT_NE(Bytes(office).find("DETAIL= HIGH"), std::string::npos) << Bytes(office);
+
+    Open(office);
+    kit_->SetText("ID_RIF_DESCRIPTION", "# another office\n", window_);
+    host_.answers = {ANSWER_CANCEL};
+    Send(RIF_CLOSE_FILE);
+    EXPECT_EQ(host_.questions.size(), 2u);
+    EXPECT_EQ(window_->document.file_open, 1);
+}
+
 // New and Open ask before they drop a changed file and stop on Cancel; the
 // shell's leaving asks too.
 TEST_F(RifWindowTest, NewOpenAndLeavingAskAndStopOnCancel) {
