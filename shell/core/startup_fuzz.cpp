@@ -1,0 +1,26 @@
+// Fuzz harness of the preferences file reader: each input is a preferences
+// file, loaded into a record that is saved and loaded again.
+//
+// fuzz-seeds: shell/core/testdata/*.ini
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "common/fuzz_dir.h"
+#include "shell/core/globals.h"
+#include "shell/core/startup.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const mv::FuzzDir dir("mvshell_startup");
+    dir.Clear();
+    ini_path = dir.Put("mirtova2.ini", std::string(reinterpret_cast<const char*>(data), size));
+    if (ini_path.empty()) return 0;
+    PREFERENCES_RECORD record;
+    if (LoadPreferences(record) != 0) return 0;
+    // The command is always a terminated text.
+    if (!std::memchr(record.editor_command, '\0', sizeof record.editor_command)) __builtin_trap();
+    if (SavePreferences(record) != 0) return 0;
+    PREFERENCES_RECORD again;
+    LoadPreferences(again);
+    return 0;
+}
