@@ -5,7 +5,8 @@
 #   tools/fuzz.sh BUILD_DIR SECONDS JOBS
 #
 # Harness H (listed in BUILD_DIR/fuzz/harnesses) runs in BUILD_DIR/fuzz/runs/H/:
-# corpus/ keeps what it found (and grows from run to run), seeds/ holds the
+# corpus/ keeps what it found (merged down to what adds coverage after each
+# run, and fuzzed on in the next), seeds/ holds the
 # files listed in H.seeds, H.log is its output, and a finding is written as
 # crash-*, leak-*, timeout-* or oom-* there. A finding is reproduced with
 #   BUILD_DIR/fuzz/H FILE
@@ -28,13 +29,19 @@ run_one() {
     done <"$fuzz/$h.seeds"
     local dict=()
     [ -f "$fuzz/$h.dict" ] && dict=("-dict=$fuzz/$h.dict")
+    local limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -close_fd_mask=3)
     (
         cd "$dir" &&
-            "$fuzz/$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-                -malloc_limit_mb=1024 -close_fd_mask=3 -print_final_stats=1 \
+            "$fuzz/$h" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
                 -artifact_prefix="$dir/" "${dict[@]}" corpus seeds
     ) >"$dir/$h.log" 2>&1
-    echo $? >"$dir/status"
+    local status=$?
+    if [ "$status" = 0 ]; then
+        rm -rf "$dir/merged" && mkdir "$dir/merged" &&
+            (cd "$dir" && "$fuzz/$h" -merge=1 "${limits[@]}" merged corpus) >>"$dir/$h.log" 2>&1 &&
+            rm -rf "$dir/corpus" && mv "$dir/merged" "$dir/corpus"
+    fi
+    echo "$status" >"$dir/status"
 }
 
 # The harnesses write their inputs to files: into memory where there is some.
