@@ -50,28 +50,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const mv::FuzzDir dir("kelvo_readin");
     static std::string ies;
     if (ies.empty()) mv::ReadFileBytes(MV_SOURCE_DIR "/testdata/rooms/downlight.ies", ies);
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    dir.Clear();
+    if (dir.PutInput("model.in", data, size).empty() || dir.Put("downlight.ies", ies).empty())
+        return 0;
+    // One state for every input: READIN clears the model and the run state
+    // is set here as CALCMAIN sets it (a state of that size takes a while to
+    // make).
+    static const auto m = std::make_unique<mv::kelvo::ModelState>();
+    mv::kelvo::INITCONST(*m);
+    m->input_name = "model.in";
+    // A report named outside the directory is not created: such a model is
+    // read as the transform-only run reads it.
+    m->TRANSFORM = ReportOutside(std::string(reinterpret_cast<const char*>(data), size)) ? 1 : 0;
+    m->QUIET = 1;
+    m->screen.SetAnsi(false);
     dir.Enter();
-    if (mv::WriteFileAtomic("downlight.ies", ies) && mv::WriteFileAtomic("model.in", text)) {
-        // One state for every input: READIN clears the model, the run state
-        // is set here as CALCMAIN sets it (a state of that size takes a
-        // while to make).
-        static const auto m = std::make_unique<mv::kelvo::ModelState>();
-        mv::kelvo::INITCONST(*m);
-        m->input_name = "model.in";
-        // A report named outside the directory is not created: such a model
-        // is read as the transform-only run reads it.
-        m->TRANSFORM = ReportOutside(text) ? 1 : 0;
-        m->QUIET = 1;
-        m->screen.SetAnsi(false);
-        try {
-            while (m->PASS_NUMBER < 3) mv::kelvo::READIN(*m);
-        } catch (const mv::kelvo::StopRun&) {
-        } catch (const mv::kelvo::RunTimeError&) {
-        }
-        m->REPORT.Close();
+    try {
+        while (m->PASS_NUMBER < 3) mv::kelvo::READIN(*m);
+    } catch (const mv::kelvo::StopRun&) {
+    } catch (const mv::kelvo::RunTimeError&) {
     }
+    m->REPORT.Close();
     dir.Leave();
     return 0;
 }

@@ -6,7 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -48,6 +49,11 @@ public:
     std::string Put(const std::string& name, const std::string& bytes) const {
         const std::string p = path_ + "/" + name;
         return WriteFileAtomic(p, bytes) ? p : std::string();
+    }
+    // The fuzzer's input as the only file of the emptied directory.
+    std::string PutInput(const std::string& name, const uint8_t* data, size_t size) const {
+        Clear();
+        return Put(name, std::string(reinterpret_cast<const char*>(data), size));
     }
     // Into the directory and back to the one the harness started in.
     void Enter() const {

@@ -1,6 +1,6 @@
 // Fuzz harness of the resource file reader: each input is a resource file;
-// every window of a storage that reads is built from it and shown on a
-// headless screen, as the shell loads its windows at start-up.
+// every window and help topic of a storage that reads is shown on a headless
+// screen, as the shell loads its windows and shows its help.
 //
 // fuzz-seeds: ${MV_RES} shell/core/*.res shell/daylight/*.res shell/radiance/*.res
 // fuzz-dict: testdata/fuzz/resource.dict
@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UI_TEST_KIT kit(options);
     for (const std::string& name : kit.storage->WindowNames()) {
         kit.screen->InsertChild(new UIW_WINDOW(name));
+        (void)kit.Screen();
+    }
+    for (const auto& topic : kit.storage->HelpTopics()) {
+        kit.help->ShowHelpTopic(topic.first);
         (void)kit.Screen();
     }
     return 0;

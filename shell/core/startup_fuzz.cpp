@@ -12,8 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const mv::FuzzDir dir("mvshell_startup");
-    dir.Clear();
-    ini_path = dir.Put("mirtova2.ini", std::string(reinterpret_cast<const char*>(data), size));
+    ini_path = dir.PutInput("mirtova2.ini", data, size);
     if (ini_path.empty()) return 0;
     PREFERENCES_RECORD record;
     if (LoadPreferences(record) != 0) return 0;

@@ -11,9 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const mv::FuzzDir dir("mvshell_link_file");
-    dir.Clear();
-    const std::string path =
-        dir.Put("link.scr", std::string(reinterpret_cast<const char*>(data), size));
+    const std::string path = dir.PutInput("link.scr", data, size);
     if (path.empty()) return 0;
     TMBRX_RECORD record;
     record.ReadLinkFile(path);

@@ -13,9 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const mv::FuzzDir dir("mvshell_model_file");
-    dir.Clear();
-    const std::string path =
-        dir.Put("model.in", std::string(reinterpret_cast<const char*>(data), size));
+    const std::string path = dir.PutInput("model.in", data, size);
     if (path.empty()) return 0;
     // Inside the directory: scratch files go beside the reader.
     dir.Enter();

@@ -11,9 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const mv::FuzzDir dir("mvshell_parameters_file");
-    dir.Clear();
-    const std::string path =
-        dir.Put("model.def", std::string(reinterpret_cast<const char*>(data), size));
+    const std::string path = dir.PutInput("model.def", data, size);
     if (path.empty()) return 0;
     KV_MODEL_RECORD record(1);
     record.ReadAtmosphericData(path);
