@@ -40,6 +40,8 @@ fuzz: deps
 
 bench: build
 	$(BUILD)/calc/kelvo_bench
+	$(BUILD)/converter/linking_bench
+	$(BUILD)/energy/fenrud_bench
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -19,11 +19,10 @@ namespace mv::kelvo {
 
 namespace {
 
-void Report(ModelState& m, const char* pattern, std::initializer_list<FieldValue> values) {
-    if (m.REPORT_FLAG > 0 && m.REPORT.IsOpen()) m.REPORT.Write(FormatLines(pattern, values));
+void Report(const ModelState& m, RunContext& run, const char* pattern,
+            std::initializer_list<FieldValue> values) {
+    if (m.REPORT_FLAG > 0 && run.REPORT.IsOpen()) run.REPORT.Write(FormatLines(pattern, values));
 }
-
-Vec3 PlanePoint(const SurfGeom& g, float a, float b) { return g.Origin() + a * g.U + b * g.V; }
 
 // Luminance is illuminance times reflectance; the ratio with a zero zenith
 // luminance (no sky at all) is taken as 0.
@@ -35,8 +34,8 @@ bool WindowSunlit(const ModelState& m, int w) {
     const int e = m.WIN_ENCL(w);
     if (e <= 0) return true;
     const SurfGeom& g = m.SURF_GEOM(1, w);
-    const Vec3 corners[4] = {g.Origin(), PlanePoint(g, g.X1, 0.0f), PlanePoint(g, g.X3, g.Y),
-                             PlanePoint(g, g.X2, g.Y)};
+    const Vec3 corners[4] = {g.Origin(), g.PlanePoint(g.X1, 0.0f), g.PlanePoint(g.X3, g.Y),
+                             g.PlanePoint(g.X2, g.Y)};
     const int count = m.ENCL_COUNT(e);
     for (const Vec3& c : corners) {
         bool blocked = false;
@@ -163,7 +162,7 @@ void SunOnOutside(ModelState& m) {
                 const float width = g.X1 - (g.X1 - g.X3 + g.X2) * ta;
                 for (int b = 1; b <= kSunGrid; ++b) {
                     const float tb = static_cast<float>(b - 1) / 10.0f;
-                    const Vec3 P = PlanePoint(g, tb * width + ta * g.X2, ta * g.Y);
+                    const Vec3 P = g.PlanePoint(tb * width + ta * g.X2, ta * g.Y);
                     bool shaded = false;
                     for (int t : shading)
                         if (Blocks(m, P, sun, kRayLength, e, t)) {
@@ -223,14 +222,14 @@ void OutsideLuminances(ModelState& m) {
 
 }  // namespace
 
-void AVAIL(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "DAYLIGHT AVAILABILITY MODULE INITIATED");
+void AVAIL(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "DAYLIGHT AVAILABILITY MODULE INITIATED");
     const int month = m.CUR_MONTH;
     // 1. Hour of the step.
     if (m.WEATHER_MODE == 2) {
         m.HOUR_OF_STEP = m.FIRST_HOUR + static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP;
-        Report(m,
+        Report(m, run,
                "2/ 5X \"MONTH =\" I3 10X \"TIME =\" F5.1 \" HRS.\" / 5X "
                "\"====================================\"",
                {month, m.HOUR_OF_STEP});
@@ -275,7 +274,7 @@ void AVAIL(ModelState& m) {
         m.SUN_ZENITH = m.PI / 2.0f - m.SUN_ALT_R;
         m.SUN_ALT = m.SUN_ALT_R / m.DEGRAD;
         m.SUN_AZI = m.SUN_AZI_R / m.DEGRAD;
-        Report(m,
+        Report(m, run,
                "5X \"SUN ALTITUDE ANGLE =\" F6.1 / 5X \"SUN AZIMUTH ANGLE =\" F6.1 1X "
                "\"DEG. OFF SOUTH TOWARDS EAST\"",
                {m.SUN_ALT, m.SUN_AZI});
@@ -292,12 +291,12 @@ void AVAIL(ModelState& m) {
             m.E_SUN_N = m.E_SUN_H * inv_cz;
             m.ZENITH_LUM = Ratio(m.E_SKY_H, m.SKY_RATIO);
             if (m.E_SUN_H / (m.E_SUN_H + m.E_SKY_H) >= 0.9f) {
-                Report(m,
+                Report(m, run,
                        "2X \"THERE IS TOO MUCH DIRECT SUNLIGHT\" / 2X \"AS COMPARED TO TOTAL "
                        "HEMISPHERICAL,\" / 2X \"EXECUTION TERMINATED\"",
                        {});
-                if (m.REPORT.IsOpen()) m.REPORT.Flush();
-                Stop("200");
+                if (run.REPORT.IsOpen()) run.REPORT.Flush();
+                Stop(kStopTooMuchSun);
             }
         } else {
             const float W = m.COND_WATER(month), B = m.TURBIDITY(month);
@@ -318,14 +317,14 @@ void AVAIL(ModelState& m) {
         m.SUN_DIR = Vec3{sz * std::cos(azimuth), sz * std::sin(azimuth), cz};
 
         // 6. Sunlit windows.
-        Report(m, "10X \"DIRECT-SUN TRANSMISSION FRACTION, ALPHA \"", {});
+        Report(m, run, "10X \"DIRECT-SUN TRANSMISSION FRACTION, ALPHA \"", {});
         for (int w = 1; w <= m.N_WINDOWS; ++w) {
             m.WIN_SUNLIT(w) = 0;
             const float cw = Dot(m.SUN_DIR, m.SURF_GEOM(1, w).W);
             if (!(cw < -0.0001f)) continue;
             if (!WindowSunlit(m, w)) continue;
             m.WIN_SUNLIT(w) = 1;
-            Report(m, "15X \"WINDOW\" I3 \"  ALPHA=\" F5.3 /", {w, m.WIN_CLEAR(w)});
+            Report(m, run, "15X \"WINDOW\" I3 \"  ALPHA=\" F5.3 /", {w, m.WIN_CLEAR(w)});
         }
         // 7. Direct and scattered sun on the nodes.
         if (m.N_DIRECT_WINDOWS > 0) SunOnNodes(m);

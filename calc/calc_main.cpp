@@ -16,16 +16,16 @@
 
 namespace mv::kelvo {
 
-void INITCONST(ModelState& m) {
-    m.UNIT_FACTOR_1 = 1.0f;
-    m.UNIT_FACTOR_2 = 1.0f;
+void INITCONST(ModelState& m, RunContext& run) {
+    run.UNIT_FACTOR_1 = 1.0f;
+    run.UNIT_FACTOR_2 = 1.0f;
     m.PI = 4.0f * std::atan(1.0f);
     m.DEGRAD = m.PI / 180.0f;
     m.SEED = 123456;
     m.N_RAYS = 2000;
-    m.PASS_NUMBER = 0;
-    m.LINK_RUN = 0;
-    m.FF_DONE = 0;
+    run.PASS_NUMBER = 0;
+    run.LINK_RUN = 0;
+    run.FF_DONE = 0;
 }
 
 namespace {
@@ -49,59 +49,60 @@ int CalcMain(const std::vector<std::string>& args) {
     }
     auto state = std::make_unique<ModelState>();
     ModelState& m = *state;
+    RunContext run;
     if (args.size() == 2) {
-        m.TRANSFORM = 0;
-        m.input_name = args[1];
+        run.TRANSFORM = 0;
+        run.input_name = args[1];
     } else {
-        m.TRANSFORM = 1;
-        m.QUIET = 1;
-        m.input_name = args[2];
+        run.TRANSFORM = 1;
+        run.QUIET = 1;
+        run.input_name = args[2];
         std::printf("\nTransforming model...Please wait.\n");
         std::fflush(stdout);
     }
     int saved_cursor = 0;
-    if (!m.QUIET) {
-        m.screen.ClearTextScreen();
-        saved_cursor = m.screen.GetCursorShape();
-        m.screen.SetCursorShape(kHiddenCursor);
-        if (m.screen.ansi()) {
+    if (!run.QUIET) {
+        run.screen.ClearTextScreen();
+        saved_cursor = run.screen.GetCursorShape();
+        run.screen.SetCursorShape(kHiddenCursor);
+        if (run.screen.ansi()) {
             std::signal(SIGINT, RestoreCursorAndDie);
             std::signal(SIGTERM, RestoreCursorAndDie);
         }
     }
     try {
-        INITCONST(m);
-        while (m.PASS_NUMBER < 3) {
-            READIN(m);
-            SHOWBANNER(m);
-            GEOMETRY(m);
-            if (m.TRANSFORM) continue;
-            TIMELOOP(m);
-            if (m.LINK_RUN == 1) continue;
+        INITCONST(m, run);
+        while (run.PASS_NUMBER < 3) {
+            READIN(m, run);
+            SHOWBANNER(run);
+            GEOMETRY(m, run);
+            if (run.TRANSFORM) continue;
+            TIMELOOP(m, run);
+            if (run.LINK_RUN == 1) continue;
             RADOUT(m);
         }
-        m.REPORT.Close();
-        m.PLOT.Close();
+        run.REPORT.Close();
+        run.PLOT.Close();
     } catch (const StopRun& stop) {
         std::fflush(stdout);
-        m.screen.RestoreCursor();
+        run.screen.RestoreCursor();
         std::printf("%s\r\n", stop.code.c_str());
         std::fflush(stdout);
         return kExitStop;
     } catch (const RunTimeError& err) {
         std::fflush(stdout);
-        m.screen.RestoreCursor();
+        run.screen.RestoreCursor();
         std::fprintf(stderr, "kelvoqxa: %s\n", err.message.c_str());
         return kExitRunTime;
     } catch (const std::exception& err) {
         std::fflush(stdout);
-        m.screen.RestoreCursor();
+        run.screen.RestoreCursor();
         std::fprintf(stderr, "kelvoqxa: %s\n", err.what());
         return kExitRunTime;
     }
-    if (!m.QUIET) {
-        m.screen.SetTextPosition(20, 1);
-        m.screen.SetCursorShape(saved_cursor);
+    if (!run.QUIET) {
+        run.screen.SetTextPosition(20, 1);
+        run.screen.SetCursorShape(saved_cursor);
     }
     std::fflush(stdout);
     return kExitOk;

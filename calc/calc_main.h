@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/model_state.h"
+#include "calc/run_context.h"
 
 namespace mv::kelvo {
 
@@ -12,7 +13,8 @@ namespace mv::kelvo {
 // read or written), 255 (a stop).
 int CalcMain(const std::vector<std::string>& args);
 
-// INITCONST: the constants shared by every module.
-void INITCONST(ModelState& m);
+// INITCONST: the constants shared by every module, and the run state that
+// starts at 0.
+void INITCONST(ModelState& m, RunContext& run);
 
 }  // namespace mv::kelvo

@@ -9,8 +9,8 @@
 #include "calc/model_state.h"
 #include "calc/readin.h"
 #include "calc/screen.h"
-#include "calc/test_scratch_dir.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
@@ -71,7 +71,7 @@ std::string SmallGrids(const std::string& text) {
 }
 
 TEST(CalcMain, UsageWithTheWrongNumberOfArguments) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     std::string out;
     EXPECT_EQ(RunCalc({"kelvoqxa"}, out), 1);
     EXPECT_EQ(out, "\nUsage: kelvoqxa [-c] inputfile\n");
@@ -81,17 +81,17 @@ TEST(CalcMain, UsageWithTheWrongNumberOfArguments) {
 }
 
 TEST(CalcMain, TransformOnlyRunWithAnyFirstArgument) {
-    ScratchDir dir;
-    ScratchDir::Write("model.in", Room("side-lit.in"));
+    TestDir dir("scratch_", TestDir::kEnter);
+    dir.Write("model.in", Room("side-lit.in"));
     std::string out;
     ASSERT_EQ(RunCalc({"kelvoqxa", "-c", "model.in"}, out), 0);
     EXPECT_EQ(out, "\nTransforming model...Please wait.\n");
-    const std::string first = ScratchDir::Read("INPUTPLT.DAT");
+    const std::string first = dir.Read("INPUTPLT.DAT");
     ASSERT_FALSE(first.empty());
     std::remove("INPUTPLT.DAT");
     ASSERT_EQ(RunCalc({"kelvoqxa", "anything", "model.in"}, out), 0);
     EXPECT_EQ(out, "\nTransforming model...Please wait.\n");
-    EXPECT_EQ(ScratchDir::Read("INPUTPLT.DAT"), first);
+    EXPECT_EQ(dir.Read("INPUTPLT.DAT"), first);
     // No calculation: no plot, report, scratch or error file.
     EXPECT_FALSE(FileExists("side-lit.plt"));
     EXPECT_FALSE(FileExists("KVRUNQ12.TMP"));
@@ -100,19 +100,19 @@ TEST(CalcMain, TransformOnlyRunWithAnyFirstArgument) {
 }
 
 TEST(CalcMain, StopsAndFailures) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     std::string out;
     // A failed validation: "50", status 255, the message stays on disk.
     std::string bad = Room("side-lit.in");
     bad.replace(bad.find("40 0 400 1 0.1"), 14, "40 0 400 1 1.5");
-    ScratchDir::Write("bad.in", bad);
+    dir.Write("bad.in", bad);
     EXPECT_EQ(RunCalc({"kelvoqxa", "bad.in"}, out), 255);
     EXPECT_EQ(out, "50\r\n");
-    EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  Illegal Ground Reflectance\r\n");
+    EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  Illegal Ground Reflectance\r\n");
     // An unreadable control line: "67".
     std::string ctl = Room("side-lit.in");
     ctl.replace(ctl.find("1 0 3 8"), 7, "1 0 x 8");
-    ScratchDir::Write("ctl.in", ctl);
+    dir.Write("ctl.in", ctl);
     EXPECT_EQ(RunCalc({"kelvoqxa", "ctl.in"}, out), 255);
     EXPECT_EQ(out, "67\r\n");
     // A missing model file or an unreadable number: a message and a
@@ -121,11 +121,11 @@ TEST(CalcMain, StopsAndFailures) {
     EXPECT_EQ(out, "");
     std::string num = Room("side-lit.in");
     num.replace(num.find("5 5 2.7"), 7, "5 five 2.7");
-    ScratchDir::Write("num.in", num);
+    dir.Write("num.in", num);
     EXPECT_EQ(RunCalc({"kelvoqxa", "num.in"}, out), 2);
     // A truncated file.
     std::string cut = Room("side-lit.in");
-    ScratchDir::Write("cut.in", cut.substr(0, cut.find("20 20 0.7")));
+    dir.Write("cut.in", cut.substr(0, cut.find("20 20 0.7")));
     EXPECT_EQ(RunCalc({"kelvoqxa", "cut.in"}, out), 2);
 }
 
@@ -135,8 +135,8 @@ TEST(CalcMain, ReferenceRoomsRunTheirTimeLoop) {
     for (const char* name :
          {"side-lit.in", "unglazed.in", "deep-two-windows.in", "skylight.in", "overhang.in",
           "facing-building.in", "clear-sky.in", "clear-sky-turned.in"}) {
-        ScratchDir dir;
-        ScratchDir::Write("model.in", SmallGrids(Room(name)));
+        TestDir dir("scratch_", TestDir::kEnter);
+        dir.Write("model.in", SmallGrids(Room(name)));
         std::string out;
         EXPECT_EQ(RunCalc({"kelvoqxa", "model.in"}, out), 0) << name;
         EXPECT_EQ(out, "") << name;  // not a terminal: no screen output
@@ -145,8 +145,8 @@ TEST(CalcMain, ReferenceRoomsRunTheirTimeLoop) {
 }
 
 TEST(CalcMain, EnergyLinkRunMakesThreePasses) {
-    ScratchDir dir;
-    ScratchDir::Write("room.in", SmallGrids(Room("year-medium.in")));
+    TestDir dir("scratch_", TestDir::kEnter);
+    dir.Write("room.in", SmallGrids(Room("year-medium.in")));
     std::string out;
     ASSERT_EQ(RunCalc({"kelvoqxa", "room.in"}, out), 0);
     EXPECT_EQ(out, "");
@@ -163,19 +163,19 @@ TEST(Screen, CentredLinesOnlyWhereTheyBelong) {
     size_t len = 0;
     std::FILE* f = open_memstream(&buf, &len);
     ASSERT_NE(f, nullptr);
-    auto m = std::make_unique<ModelState>();
-    m->screen.SetAnsi(true);
-    m->screen.SetOutput(f);
-    SHOWMODULE(*m, "INPUT READ-IN MODULE INITIATED");  // 30 characters: column 25
-    SHOWMODULE(*m, kBlankModuleLine);                  // 49 blanks: column 15
-    SHOWPROGRESS(*m, 9, 5, 3, 0.3f);                   // not an energy-link run
-    m->LINK_RUN = 1;
-    SHOWMODULE(*m, "DIRECT COMPONENT MODULE INITIATED");  // not in an energy-link run
-    SHOWPROGRESS(*m, 9, 5, 3, 100.0f / 288.0f);
-    SHOWSKYMODEL(*m, 4);
-    m->QUIET = 1;
-    SHOWBANNER(*m);
-    SHOWSKYMODEL(*m, 2);
+    auto run = std::make_unique<RunContext>();
+    run->screen.SetAnsi(true);
+    run->screen.SetOutput(f);
+    SHOWMODULE(*run, "INPUT READ-IN MODULE INITIATED");  // 30 characters: column 25
+    SHOWMODULE(*run, kBlankModuleLine);                  // 49 blanks: column 15
+    SHOWPROGRESS(*run, 9, 5, 3, 0.3f);                   // not an energy-link run
+    run->LINK_RUN = 1;
+    SHOWMODULE(*run, "DIRECT COMPONENT MODULE INITIATED");  // not in an energy-link run
+    SHOWPROGRESS(*run, 9, 5, 3, 100.0f / 288.0f);
+    SHOWSKYMODEL(*run, 4);
+    run->QUIET = 1;
+    SHOWBANNER(*run);
+    SHOWSKYMODEL(*run, 2);
     std::fflush(f);
     const std::string text(buf, len);
     std::fclose(f);
@@ -191,13 +191,13 @@ TEST(Screen, NothingWithoutATerminal) {
     char* buf = nullptr;
     size_t len = 0;
     std::FILE* f = open_memstream(&buf, &len);
-    auto m = std::make_unique<ModelState>();
-    m->screen.SetAnsi(false);
-    m->screen.SetOutput(f);
-    m->screen.ClearTextScreen();
-    m->screen.SetCursorShape(kHiddenCursor);
-    SHOWBANNER(*m);
-    SHOWMODULE(*m, "X");
+    auto run = std::make_unique<RunContext>();
+    run->screen.SetAnsi(false);
+    run->screen.SetOutput(f);
+    run->screen.ClearTextScreen();
+    run->screen.SetCursorShape(kHiddenCursor);
+    SHOWBANNER(*run);
+    SHOWMODULE(*run, "X");
     std::fflush(f);
     EXPECT_EQ(len, 0u);
     std::fclose(f);

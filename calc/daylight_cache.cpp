@@ -1,8 +1,15 @@
 #include "calc/daylight_cache.h"
 
+#include <memory>
+
 #include "calc/parallel.h"
 
 namespace mv::kelvo {
+
+DaylightGeometryCache& DaylightCache(RunContext& run) {
+    if (!run.DAYLIGHT_CACHE) run.DAYLIGHT_CACHE = std::make_shared<DaylightGeometryCache>();
+    return *run.DAYLIGHT_CACHE;
+}
 
 FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill) {
     FactorRows rows;

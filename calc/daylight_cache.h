@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/model_state.h"
+#include "calc/run_context.h"
 
 namespace mv::kelvo {
 
@@ -84,6 +85,9 @@ struct DaylightGeometryCache {
     bool work_ready = false;
     std::vector<FactorRows> work;  // work surfaces ascending
 };
+
+// The run's cache of this reading's geometry, made empty when there is none.
+DaylightGeometryCache& DaylightCache(RunContext& run);
 
 struct FormFactorCache {
     // Form factors of the inter-reflection, receiving surfaces ascending.

@@ -16,21 +16,21 @@
 #include "calc/modules.h"
 #include "calc/readin.h"
 #include "calc/stop.h"
-#include "calc/test_scratch_dir.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
 namespace {
 
 // Reads and transforms a model given as text, in the current directory.
-void LoadModel(ModelState& m, const std::string& text) {
-    m.QUIET = 1;
-    INITCONST(m);
+void LoadModel(ModelState& m, RunContext& run, const std::string& text) {
+    run.QUIET = 1;
+    INITCONST(m, run);
     ASSERT_TRUE(WriteFileAtomic("model.in", text));
-    m.input_name = "model.in";
-    READIN(m);
-    GEOMETRY(m);
+    run.input_name = "model.in";
+    READIN(m, run);
+    GEOMETRY(m, run);
 }
 
 std::string Lines(std::initializer_list<const char*> lines) {
@@ -57,14 +57,15 @@ double Flux(const ModelState& m, const Table2<float>& values) {
 }
 
 TEST(Reflected, ClosedBoxReachesFirstOrderFluxOverOneMinusReflectance) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
-    LoadModel(m, Box("0.5", 60));
+    RunContext run;
+    LoadModel(m, run, Box("0.5", 60));
     ASSERT_EQ(m.N_INDOOR, 6);
     // First-order light on the floor only.
     const int floor = 5;
     for (int n = 1; n <= m.N_NODES(floor); ++n) m.DAY_NODE(floor, n) = 10.0f;
-    REFLECTCOMP(m);
+    REFLECTCOMP(m, run);
     const double first = Flux(m, m.DAY_NODE), total = Flux(m, m.DAY_TOTAL);
     EXPECT_NEAR(total / first, 1.0 / (1.0 - 0.5), 0.02 * 2.0);
     // The scratch file holds one float per node pair of the exchanging
@@ -72,10 +73,10 @@ TEST(Reflected, ClosedBoxReachesFirstOrderFluxOverOneMinusReflectance) {
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes("KVRUNQ12.TMP", bytes));
     EXPECT_EQ(bytes.size(), 30u * 64u * 64u * sizeof(float));
-    EXPECT_EQ(m.FF_DONE, 1);
+    EXPECT_EQ(run.FF_DONE, 1);
     // A second step reuses the factors and gives the same totals.
     const float before = m.DAY_TOTAL(1, 1);
-    REFLECTCOMP(m);
+    REFLECTCOMP(m, run);
     EXPECT_EQ(m.DAY_TOTAL(1, 1), before);
 }
 
@@ -87,12 +88,13 @@ TEST(Reflected, NoSweepsOrDarkWallsLeaveTheFirstOrderValues) {
     } cases[] = {{"0.5", 0, 30u * 64u * 64u}, {"0.15", 5, 0u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rho);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
-        LoadModel(m, Box(c.rho, c.iterations));
+        RunContext run;
+        LoadModel(m, run, Box(c.rho, c.iterations));
         for (int s = 1; s <= m.N_INDOOR; ++s)
             for (int n = 1; n <= m.N_NODES(s); ++n) m.DAY_NODE(s, n) = static_cast<float>(s + n);
-        REFLECTCOMP(m);
+        REFLECTCOMP(m, run);
         for (int s = 1; s <= m.N_INDOOR; ++s)
             for (int n = 1; n <= m.N_NODES(s); ++n) ASSERT_EQ(m.DAY_TOTAL(s, n), m.DAY_NODE(s, n));
         std::string bytes;
@@ -104,8 +106,8 @@ TEST(Reflected, NoSweepsOrDarkWallsLeaveTheFirstOrderValues) {
 // Work surface (surface 4, one node at the origin facing up) lit by a
 // ceiling node (surface 2) 2 above it; surface 3 (opaque) or window 1 is
 // listed as the pair's obstruction at height z.
-void WorkState(ModelState& m, int obstruction, float z) {
-    m.QUIET = 1;
+void WorkState(ModelState& m, RunContext& run, int obstruction, float z) {
+    run.QUIET = 1;
     m.N_CLEAR_WINDOWS = m.N_WINDOWS = m.N_DIRECT_WINDOWS = 1;
     m.N_PLAIN_WALLS = 2;
     m.N_INDOOR = 3;
@@ -150,10 +152,11 @@ TEST(WorkSurface, ObstructionsBlockOnlyBetweenTheNodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.z);
         ModelState m;
-        WorkState(m, c.obstruction, c.z);
+        RunContext run;
+        WorkState(m, run, c.obstruction, c.z);
         m.E_SKY_H = 0.0f;
         m.WS_DF(1, 1) = 123.0f;
-        WORKSURF(m);
+        WORKSURF(m, run);
         EXPECT_NEAR(m.DAY_TOTAL(4, 1), c.want, 1e-4f);
         // No sky (night): the daylight factor is 0, not a division by zero.
         EXPECT_EQ(m.WS_DF(1, 1), 0.0f);
@@ -162,11 +165,12 @@ TEST(WorkSurface, ObstructionsBlockOnlyBetweenTheNodes) {
 
 TEST(WorkSurface, DaylightFactorLeavesOutTheSun) {
     ModelState m;
-    WorkState(m, 3, 3.0f);
+    RunContext run;
+    WorkState(m, run, 3, 3.0f);
     m.DAY_NODE(4, 1) = 40.0f;
     m.WS_SUN(1, 1) = 30.0f;
     m.E_SKY_H = 200.0f;
-    WORKSURF(m);
+    WORKSURF(m, run);
     EXPECT_NEAR(m.WS_DF(1, 1), (m.DAY_TOTAL(4, 1) - 30.0f) * 100.0f / 200.0f, 1e-4f);
 }
 
@@ -206,10 +210,11 @@ TEST(Availability, WindowIsSunlitWhenAnyCornerSeesTheSun) {
                  {"1.0 20 0 2 0.3", 1}};  // hides none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.obstruction);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
-        LoadModel(m, SunRoom(c.obstruction, "30 0 400 2 0.2"));
-        AVAIL(m);
+        RunContext run;
+        LoadModel(m, run, SunRoom(c.obstruction, "30 0 400 2 0.2"));
+        AVAIL(m, run);
         EXPECT_EQ(m.WIN_SUNLIT(1), c.sunlit);
         // Sun on the work plane through the part of the window that sees it.
         float sun = 0.0f;
@@ -223,12 +228,13 @@ TEST(Availability, WindowIsSunlitWhenAnyCornerSeesTheSun) {
 TEST(Availability, BlackOutsideSurfacesAndAZeroSkyStayFinite) {
     {
         // Building and obstruction of reflectance 0 under a clear sky.
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
-        LoadModel(m, SunRoom("2.2 20 0 2 0", "30 0 400 2 0.2"));
+        RunContext run;
+        LoadModel(m, run, SunRoom("2.2 20 0 2 0", "30 0 400 2 0.2"));
         m.SURF_REFL(2, 1) = 0.0f;
-        AVAIL(m);
-        DIRECTCOMP(m);
+        AVAIL(m, run);
+        DIRECTCOMP(m, run);
         for (int s = 1; s <= m.ENCL_COUNT(2); ++s) EXPECT_TRUE(std::isfinite(m.OUT_LUM(2, s)));
         for (int c = m.OH_FIRST(1); c < m.OH_FIRST(2); ++c)
             EXPECT_TRUE(std::isfinite(m.OUT_LUM(m.OH_ENCL, c)));
@@ -237,17 +243,19 @@ TEST(Availability, BlackOutsideSurfacesAndAZeroSkyStayFinite) {
     }
     {
         // Weather mode 1, overcast, no diffuse light at all.
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
-        LoadModel(m, Lines({"[QXA_VERSION_2.0]", "dark", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
-                            "0 0", "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5",
-                            "10 5 0.5", "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8",
-                            "0", "2.7 5 0 0.5", "0 0 0 110 1 0.2"}));
-        AVAIL(m);
+        RunContext run;
+        LoadModel(m, run,
+                  Lines({"[QXA_VERSION_2.0]", "dark", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7", "0 0",
+                         "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5", "10 5 0.5",
+                         "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8", "0",
+                         "2.7 5 0 0.5", "0 0 0 110 1 0.2"}));
+        AVAIL(m, run);
         EXPECT_EQ(m.GROUND_RATIO, 0.0f);
-        DIRECTCOMP(m);
-        REFLECTCOMP(m);
-        WORKSURF(m);
+        DIRECTCOMP(m, run);
+        REFLECTCOMP(m, run);
+        WORKSURF(m, run);
         for (int n = 1; n <= m.N_NODES(m.N_ROOM_SURF); ++n) {
             EXPECT_EQ(m.DAY_TOTAL(m.N_ROOM_SURF, n), 0.0f);
             EXPECT_EQ(m.WS_DF(1, n), 0.0f);
@@ -262,15 +270,17 @@ TEST(Availability, TooMuchDirectSunStopsWith200) {
     } cases[] = {{"9 100 1 100 2 0.2", true}, {"8.9 100 1.1 100 2 0.2", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sky);
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         ModelState m;
-        LoadModel(m, Lines({"[QXA_VERSION_2.0]", "sun1", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
-                            "0 0", "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5",
-                            "10 5 0.5", "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8",
-                            "0", "2.7 5 0 0.5", c.sky, "40 10"}));
+        RunContext run;
+        LoadModel(m, run,
+                  Lines({"[QXA_VERSION_2.0]", "sun1", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7", "0 0",
+                         "1 1 0", "2 1.5 0 1.6 8 6 0.05", "1 1 0.9 0 0", "10 5 0.5", "10 5 0.5",
+                         "10 5 0.5", "10 5 0.5", "10 10 0.7", "10 10 0.3", "5 5 0.8", "0",
+                         "2.7 5 0 0.5", c.sky, "40 10"}));
         bool stopped = false;
         try {
-            AVAIL(m);
+            AVAIL(m, run);
         } catch (const StopRun& s) {
             stopped = s.code == "200";
         }
@@ -281,7 +291,8 @@ TEST(Availability, TooMuchDirectSunStopsWith200) {
 TEST(Availability, SunlitGridOfTwoLargeOutsideEnclosures) {
     // 2 x 60 small horizontal outside surfaces: the grid numbers run to 120.
     ModelState m;
-    m.QUIET = 1;
+    RunContext run;
+    run.QUIET = 1;
     m.SKY_MODEL = 2;
     m.WEATHER_MODE = 3;
     m.SUN_ALT_R = 0.6f;
@@ -297,11 +308,40 @@ TEST(Availability, SunlitGridOfTwoLargeOutsideEnclosures) {
             for (int t = 1; t <= 60; ++t) m.N_OBST(e, s, t) = -1;
         }
     }
-    AVAIL(m);
+    AVAIL(m, run);
     EXPECT_EQ(m.OUT_SUNLIT(3, 60), 1);
     EXPECT_EQ(m.OUT_SUN_GRID(120, 11, 11), 1);
     EXPECT_NEAR(m.OUT_SUN_RATIO(120), 0.0f, 1e-5f);  // full sun: f = 1
     EXPECT_GT(m.OUT_LUM(3, 60), 0.0f);
+}
+
+TEST(Direct, DiffusingAndCurtainWindowsScatterTheWholeSkyHalf) {
+    // A vertical window under a uniform sky over a black ground: half of its
+    // outward hemisphere is sky, so a diffusing pane of transmittance 0.6
+    // sends out 0.6 x Lz / 2, and a sheer curtain with a clear fraction of
+    // 0.4 the remaining 0.6 of that. No direction of the rule may lie on
+    // the horizon, which is read as ground.
+    struct Case {
+        const char* glazing;
+        float share;
+    } cases[] = {{"3 1 0.6 0 0", 1.0f}, {"2 1 0.6 0 0\r\n0.4", 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glazing);
+        TestDir dir("scratch_", TestDir::kEnter);
+        ModelState m;
+        RunContext run;
+        LoadModel(m, run,
+                  Lines({"[QXA_VERSION_2.0]", "diffusing", "1 0 1 2 0 0 0 3 400 0.25", "5 5 2.7",
+                         "0 0", "1 1 0", "2 1.5 0 1.6 4 4 0.05", c.glazing, "4 4 0.5", "4 4 0.5",
+                         "4 4 0.5", "4 4 0.5", "4 4 0.5", "4 4 0.5", "4 4 0.8", "-1", "2.7 5 0 0.5",
+                         "0 0 10 110 3 0"}));
+        AVAIL(m, run);
+        DIRECTCOMP(m, run);
+        ASSERT_GT(m.ZENITH_LUM, 0.0f);
+        const float want = c.share * 0.6f * m.ZENITH_LUM / 2.0f;
+        for (int n = 1; n <= m.N_NODES(1); ++n)
+            EXPECT_NEAR(m.DAY_NODE(1, n) / want, 1.0f, 0.01f) << "node " << n;
+    }
 }
 
 TEST(DaylightGeometry, SunGridCellStaysInsideTheGrid) {
@@ -335,9 +375,10 @@ TEST(DaylightGeometry, SunGridCellStaysInsideTheGrid) {
 }
 
 TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
-    LoadModel(m, SunRoom("2.2 20 0 2 0.3", "30 0 400 2 0.2"));
+    RunContext run;
+    LoadModel(m, run, SunRoom("2.2 20 0 2 0.3", "30 0 400 2 0.2"));
     const int wall = m.N_INDOOR;  // the window wall, the only wall with a cut-out
     ASSERT_EQ(m.CUTOUT_COUNT(wall), 1);
     const SurfGeom& g = m.SURF_GEOM(1, wall);
@@ -360,13 +401,14 @@ TEST(DaylightGeometry, NodeCellOfAWallWithACutOut) {
 }
 
 TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
-    LoadModel(m, Box("0.5", 1));
+    RunContext run;
+    LoadModel(m, run, Box("0.5", 1));
     ASSERT_EQ(mkdir("KVRUNQ12.TMP", 0755), 0);  // a directory in the file's place
     std::string code;
     try {
-        REFLECTCOMP(m);
+        REFLECTCOMP(m, run);
     } catch (const StopRun& s) {
         code = s.code;
     }
@@ -374,18 +416,19 @@ TEST(Reflected, ScratchFileThatCannotBeCreatedStopsWith101) {
 }
 
 TEST(Reflected, ScratchFileThatCannotBeWrittenStopsWith102) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     ModelState m;
-    LoadModel(m, Box("0.5", 1));
+    RunContext run;
+    LoadModel(m, run, Box("0.5", 1));
     ASSERT_EQ(symlink("/dev/full", "KVRUNQ12.TMP"), 0);  // opens, but every write fails
     std::string code;
     try {
-        REFLECTCOMP(m);
+        REFLECTCOMP(m, run);
     } catch (const StopRun& s) {
         code = s.code;
     }
     EXPECT_EQ(code, "102");
-    EXPECT_EQ(m.FF_DONE, 0);
+    EXPECT_EQ(run.FF_DONE, 0);
 }
 
 TEST(PlotRuns, EnergyLinkRunWritesThreePlotFilesEachWithItsHeader) {

@@ -114,8 +114,9 @@ TEST(DaylightRooms, NumbersDoNotDependOnTheThreadCount) {
 
 // The work-plane daylight of the plot file (kilolux) against the ray tracer
 // (lux) for every room with a .lux file and no luminaire group: the mean
-// within 10 % and the root mean square of the relative differences of the
-// nodes within 12 %.
+// within 2 % and the root mean square of the relative differences of the
+// nodes within 4 % (the method reaches +0.1 to +0.8 % and 0.4 to 3.3 %), so a
+// regression of a few percent fails.
 TEST(DaylightRooms, WorkPlaneDaylightAgreesWithTheRayTracedRooms) {
     std::vector<std::string> names, photometric;
     for (const auto& entry : std::filesystem::directory_iterator(MV_ROOMS_DIR)) {
@@ -152,8 +153,8 @@ TEST(DaylightRooms, WorkPlaneDaylightAgreesWithTheRayTracedRooms) {
         }
         const double mean_dev = sum_got / sum_want - 1.0;
         const double rms = std::sqrt(sq / static_cast<double>(got.size()));
-        EXPECT_LT(std::fabs(mean_dev), 0.10) << "mean " << mean_dev;
-        EXPECT_LT(rms, 0.12) << "rms " << rms;
+        EXPECT_LT(std::fabs(mean_dev), 0.02) << "mean " << mean_dev;
+        EXPECT_LT(rms, 0.04) << "rms " << rms;
     }
     EXPECT_GE(daylight_rooms, 8);
 }

@@ -97,21 +97,27 @@ void OverhangLuminances(ModelState& m) {
     }
 }
 
+// Directions of stage 2 along mu and along phi: a midpoint rule, so that no
+// direction lies in the plane of the window (for a vertical window, on the
+// horizon, where the sky would be read as ground).
+constexpr int kScatterSteps = 20;
+
 // Stage 2: sky light scattered by sheer-curtain and diffusing windows.
 void ScatteredSky(ModelState& m) {
     const float two_pi = 2.0f * m.PI;
+    const float weight = 1.0f / static_cast<float>(kScatterSteps);
     for (int w = m.N_CLEAR_WINDOWS + 1; w <= m.N_WINDOWS; ++w) {
         const SurfGeom& o = m.SURF_GEOM(1, m.N_ROOM_SURF + w);
         const SurfGeom& win = m.SURF_GEOM(1, w);
         const int e = m.WIN_ENCL(w);
         float sum = 0.0f;
-        for (int i = 1; i <= 21; ++i) {
-            const float mu = static_cast<float>(i - 1) / 20.0f;
+        for (int i = 1; i <= kScatterSteps; ++i) {
+            const float mu = (static_cast<float>(i) - 0.5f) * weight;
             const float sigma = std::sqrt(1.0f - mu * mu);
             float ci = mu;
-            const float q = GLAZTRANS(m, w, ci) * mu * SIMPSON_WEIGHTS[i];
-            for (int j = 1; j <= 21; ++j) {
-                const float phi = two_pi * static_cast<float>(j - 1) / 20.0f;
+            const float q = GLAZTRANS(m, w, ci) * mu * weight;
+            for (int j = 1; j <= kScatterSteps; ++j) {
+                const float phi = two_pi * (static_cast<float>(j) - 0.5f) * weight;
                 const float r1 = RANDOM(m.SEED), r2 = RANDOM(m.SEED);
                 RANDOM(m.SEED);
                 RANDOM(m.SEED);
@@ -131,7 +137,7 @@ void ScatteredSky(ModelState& m) {
                     const int t = e > 0 ? WalkSurrounding(m, P, d, e, w, nullptr, nullptr) : 0;
                     L = t > 0 ? m.OUT_LUM(e, t) : SkyLuminance(m, d);
                 }
-                sum += q * L * SIMPSON_WEIGHTS[j];
+                sum += q * L * weight;
             }
         }
         const float add = (1.0f - m.WIN_CLEAR(w)) * 2.0f * sum;
@@ -266,13 +272,7 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
     return blk;
 }
 
-DaylightGeometryCache& Cache(ModelState& m) {
-    if (!m.DAYLIGHT_CACHE) m.DAYLIGHT_CACHE = std::make_shared<DaylightGeometryCache>();
-    return *m.DAYLIGHT_CACHE;
-}
-
-void BuildDirectPairs(ModelState& m) {
-    DaylightGeometryCache& cache = Cache(m);
+void BuildDirectPairs(const ModelState& m, DaylightGeometryCache& cache) {
     cache.direct.clear();
     for (int s = 1; s <= m.N_ROOM_SURF; ++s)
         for (int w = 1; w <= m.N_WINDOWS; ++w)
@@ -358,9 +358,10 @@ float BlockSum(const ModelState& m, const StepSky& k, const DirectBlock& blk, si
 // Stage 3: light through the windows onto every node of the room. Window
 // receivers go first, one after another, since their new values are the
 // sources of the windows after them and of every other surface.
-void ThroughWindows(ModelState& m) {
-    if (!Cache(m).direct_ready) BuildDirectPairs(m);
-    const std::vector<DirectBlock>& blocks = m.DAYLIGHT_CACHE->direct;
+void ThroughWindows(ModelState& m, RunContext& run) {
+    DaylightGeometryCache& cache = DaylightCache(run);
+    if (!cache.direct_ready) BuildDirectPairs(m, cache);
+    const std::vector<DirectBlock>& blocks = cache.direct;
     const float inv_pi = 1.0f / m.PI;
     // Blocks of each receiving surface, in order.
     std::vector<std::vector<const DirectBlock*>> by_surface(static_cast<size_t>(m.N_ROOM_SURF) + 1);
@@ -412,12 +413,12 @@ void ThroughWindows(ModelState& m) {
 
 }  // namespace
 
-void DIRECTCOMP(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "DIRECT COMPONENT MODULE INITIATED");
+void DIRECTCOMP(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "DIRECT COMPONENT MODULE INITIATED");
     OverhangLuminances(m);
     if (m.N_CLEAR_WINDOWS < m.N_WINDOWS) ScatteredSky(m);
-    ThroughWindows(m);
+    ThroughWindows(m, run);
 }
 
 }  // namespace mv::kelvo

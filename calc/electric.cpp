@@ -47,7 +47,7 @@ void IESREAD(ModelState& m, ListReader& in, int g, int /*k*/) {
     if (!ReadPhotometricFile(name, m.GROUP_FACTOR(g), t, err)) {
         if (err.code.empty()) RunTimeFailure(err.message);
         std::fprintf(stderr, "kelvoqxa: %s\n", err.message.c_str());
-        Stop(err.code);
+        StopWithMessage(err.code, err.message);
     }
 }
 
@@ -55,7 +55,7 @@ float INTENSITY(const ModelState& m, int g, float theta, float phi) {
     return Intensity(m.IES(g), theta, phi);
 }
 
-void LUMINPUT(ModelState& m, ListReader& in) {
+void LUMINPUT(ModelState& m, RunContext& run, ListReader& in) {
     for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
         int16_t unused = 0, nx = 0, ny = 0, type = 0, mx = 0, my = 0;
         Vec3 o;
@@ -93,8 +93,9 @@ void LUMINPUT(ModelState& m, ListReader& in) {
         m.LUM_PSI(g, 2) = lpy;
         m.LUM_NX(g) = mx;
         m.LUM_NY(g) = my;
+        CheckLuminaireGroup(m, g);
 
-        if (m.REPORT_FLAG > 0) m.REPORT.Write(LuminaireGroupEcho(GroupEchoOf(m, g, 1.0f), false));
+        if (m.REPORT_FLAG > 0) run.REPORT.Write(LuminaireGroupEcho(GroupEchoOf(m, g, 1.0f), false));
 
         const float r = m.DEGRAD;
         m.GROUP_BETA(g, 1) *= r;
@@ -146,10 +147,10 @@ float NodeIlluminance(const ModelState& m, const std::vector<GroupSources>& grou
             const float cos_gamma = c / d;
             const float cos_theta = std::clamp(a / d, -0.9999f, 0.9999f);
             const float theta = std::acos(cos_theta) / m.DEGRAD;
-            const float h2 = d2 - a * a;
-            const float h = h2 < 0.0f ? 1e-10f : std::sqrt(h2) + 1e-10f;
-            const float cos_phi = std::clamp(b / h, -0.9999f, 0.9999f);
-            const float phi = std::acos(cos_phi) / m.DEGRAD;
+            // Horizontal angle over the full turn, counterclockwise from u'
+            // seen against w' (from above a downlight): towards -v'.
+            float phi = std::atan2(-Dot(v, lum.v), b) / m.DEGRAD;
+            if (phi < 0.0f) phi += 360.0f;
             e += INTENSITY(m, g, theta, phi) * cos_gamma / d2 * src.share;
         }
     }
@@ -158,13 +159,13 @@ float NodeIlluminance(const ModelState& m, const std::vector<GroupSources>& grou
 
 }  // namespace
 
-void ELECTRIC(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "ELECTRIC LIGHTING MODULE INITIATED");
-    if (m.REPORT_FLAG > 0 && m.FF_DONE == 0) {
+void ELECTRIC(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "ELECTRIC LIGHTING MODULE INITIATED");
+    if (m.REPORT_FLAG > 0 && run.FF_DONE == 0) {
         for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
-            m.REPORT.Write(FormatLines(R"~(2/ 3X "LUMINAIRE PHOTOMETRIC DATA" 2/)~", {}));
-            m.REPORT.Write(PhotometricReport(m.IES(g)));
+            run.REPORT.Write(FormatLines(R"~(2/ 3X "LUMINAIRE PHOTOMETRIC DATA" 2/)~", {}));
+            run.REPORT.Write(PhotometricReport(m.IES(g)));
         }
     }
     // The geometry does not change between the steps of a reading, nor does

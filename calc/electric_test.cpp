@@ -16,12 +16,13 @@ constexpr float kPi = 3.14159265f;
 // v = y) and nodes on a grid, and one luminaire group of one point source.
 struct PointSourceRoom {
     std::unique_ptr<ModelState> m = std::make_unique<ModelState>();
+    RunContext run;
 
     PointSourceRoom() {
         ModelState& s = *m;
         s.REPORT_FLAG = 0;
-        s.FF_DONE = 1;
-        s.QUIET = 1;
+        run.FF_DONE = 1;
+        run.QUIET = 1;
         s.N_INDOOR = 0;
         s.N_ROOM_SURF = 1;
         s.N_WORK_SURFACES = 1;
@@ -64,7 +65,7 @@ struct PointSourceRoom {
 TEST(Electric, PointSourceOverBlackFloorGivesInverseSquareCosine) {
     PointSourceRoom room;
     ModelState& m = *room.m;
-    ELECTRIC(m);
+    ELECTRIC(m, room.run);
     const Vec3 q{2, 3, 2.5f};
     for (int n = 1; n <= m.N_NODES(1); ++n) {
         const Vec3 d = m.NODE_XYZ(1, n) - q;
@@ -91,7 +92,7 @@ TEST(Electric, FacingAwayAndObstructedNodesGetNothing) {
     m.N_NODES(3) = 0;
     m.GROUP_OBST_COUNT(1, 1) = 1;
     m.GROUP_OBST_LIST(1, 1, 1) = 3;
-    ELECTRIC(m);
+    ELECTRIC(m, room.run);
     for (int n = 1; n <= m.N_NODES(2); ++n) EXPECT_EQ(m.ELEC_NODE(2, n), 0.0f);
     int lit = 0, dark = 0;
     for (int n = 1; n <= m.N_NODES(1); ++n) {
@@ -117,7 +118,7 @@ TEST(Electric, FacingAwayAndObstructedNodesGetNothing) {
     o.N_NODES(2) = 0;
     o.GROUP_OBST_COUNT(1, 1) = 1;
     o.GROUP_OBST_LIST(1, 1, 1) = 2;
-    ELECTRIC(o);
+    ELECTRIC(o, open.run);
     for (int n = 1; n <= o.N_NODES(1); ++n) EXPECT_GT(o.ELEC_NODE(1, n), 0.0f) << n;
 }
 
@@ -129,8 +130,8 @@ TEST(Electric, PointSourcesShareTheLuminaireIntensity) {
     many.m->LUM_Y(1) = 0.2f;
     many.m->LUM_NX(1) = 4;
     many.m->LUM_NY(1) = 2;
-    ELECTRIC(*one.m);
-    ELECTRIC(*many.m);
+    ELECTRIC(*one.m, one.run);
+    ELECTRIC(*many.m, many.run);
     for (int n = 1; n <= one.m->N_NODES(1); ++n)
         EXPECT_NEAR(many.m->ELEC_NODE(1, n), one.m->ELEC_NODE(1, n),
                     0.02f * one.m->ELEC_NODE(1, n));
@@ -154,11 +155,36 @@ TEST(Electric, AxisAndHorizontalDirections) {
     room.AddSurface(2, 0, Vec3{-1, 0, 0});
     m.N_NODES(2) = 1;
     m.NODE_XYZ(2, 1) = Vec3{4, 3, 2.5f};
-    ELECTRIC(m);
+    ELECTRIC(m, room.run);
     const float theta = std::acos(0.9999f) * 180 / kPi;  // about 0.81 degrees
     EXPECT_NEAR(theta, 0.81f, 0.01f);
     EXPECT_NEAR(m.ELEC_NODE(1, 1), (1000 - 100 * theta) / 6.25f, 0.5f);  // cos gamma = 1, d = 2.5
     EXPECT_NEAR(m.ELEC_NODE(2, 1), 200.0f / 4.0f, 0.01f);
+}
+
+TEST(Electric, AsymmetricLuminaireUsesItsWholeTurn) {
+    // C-planes counterclockwise from u' seen from above the downlight (u' =
+    // y, v' = x, w' down): C0 towards +y, C90 towards -x, C180 towards -y,
+    // C270 towards +x, each with its own intensity at every vertical angle.
+    PointSourceRoom room;
+    ModelState& m = *room.m;
+    PhotometricTable& t = m.IES(1);
+    t.vang = {0, 90};
+    t.hang = {0, 90, 180, 270, 360};
+    t.candela = {{100, 200, 300, 400, 100}, {100, 200, 300, 400, 100}};
+    t.n_vang = 2;
+    t.n_hang = 5;
+    struct Case {
+        Vec3 node;
+        float intensity;
+    } cases[] = {{{2, 4, 0}, 100}, {{1, 3, 0}, 200}, {{2, 2, 0}, 300}, {{3, 3, 0}, 400}};
+    m.N_NODES(1) = 4;
+    for (int n = 1; n <= 4; ++n) m.NODE_XYZ(1, n) = cases[n - 1].node;
+    ELECTRIC(m, room.run);
+    const float d2 = 1.0f + 2.5f * 2.5f;
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NEAR(m.ELEC_NODE(1, n), cases[n - 1].intensity * 2.5f / std::sqrt(d2) / d2, 1e-3f)
+            << "node " << n;
 }
 
 TEST(Electric, IndoorSurfacesHoldReflectedShareOfDirectLight) {
@@ -166,14 +192,14 @@ TEST(Electric, IndoorSurfacesHoldReflectedShareOfDirectLight) {
     // direct illuminance (the exitance the inter-reflection spreads); a
     // black one holds nothing.
     PointSourceRoom grey, black;
-    ELECTRIC(*grey.m);
+    ELECTRIC(*grey.m, grey.run);
     const float e = grey.m->ELEC_NODE(1, 50);
     ASSERT_GT(e, 0.0f);
     for (PointSourceRoom* r : {&grey, &black}) {
         r->m->N_INDOOR = 1;
         r->m->SURF_REFL(1, 1) = r == &grey ? 0.3f : 0.0f;
         r->m->ELEC_DONE = 0;  // computed once a reading unless asked again
-        ELECTRIC(*r->m);
+        ELECTRIC(*r->m, r->run);
     }
     EXPECT_NEAR(grey.m->ELEC_NODE(1, 50), 0.3f * e, 1e-4f * e);
     for (int n = 1; n <= black.m->N_NODES(1); ++n) EXPECT_EQ(black.m->ELEC_NODE(1, n), 0.0f);

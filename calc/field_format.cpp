@@ -47,6 +47,9 @@ public:
         return items;
     }
 
+    // Index of the first item of the last top-level group (0 without one).
+    size_t LastGroupStart() const { return last_group_; }
+
 private:
     [[noreturn]] void Fail(const std::string& why) const {
         throw std::invalid_argument("line pattern \"" + std::string(t_) + "\": " + why);
@@ -57,6 +60,17 @@ private:
     }
 
     bool AtDigit() const { return pos_ < t_.size() && t_[pos_] >= '0' && t_[pos_] <= '9'; }
+
+    // The item at pos_ is a group: "(" after an optional count and repeat sign.
+    bool StartsGroup() const {
+        size_t p = pos_;
+        while (p < t_.size() && t_[p] >= '0' && t_[p] <= '9') ++p;
+        if (t_.compare(p, 2, "\xC3\x97") == 0)
+            p += 2;
+        else if (p < t_.size() && t_[p] == '*')
+            ++p;
+        return p < t_.size() && t_[p] == '(';
+    }
 
     int Number(int limit) {
         if (!AtDigit()) Fail("number expected");
@@ -95,7 +109,9 @@ private:
                 ++pos_;
                 return out;
             }
+            const bool group = StartsGroup();
             std::vector<LinePattern::Item> one = ParseItem();
+            if (group && !in_group) last_group_ = out.size();
             out.insert(out.end(), one.begin(), one.end());
         }
     }
@@ -181,6 +197,7 @@ private:
 
     std::string_view t_;
     size_t pos_ = 0;
+    size_t last_group_ = 0;
 };
 
 void Emit(const LinePattern::Item& it, const FieldValue& v, std::string& line) {
@@ -275,19 +292,22 @@ std::string FormatText(std::string_view s, int width) {
 }
 
 LinePattern::LinePattern(std::string_view pattern) {
-    items_ = Parser(pattern).ParseAll();
+    Parser parser(pattern);
+    items_ = parser.ParseAll();
+    revert_ = parser.LastGroupStart();
     for (const Item& it : items_)
         if (it.op != Op::kLiteral && it.op != Op::kSlash) ++n_data_;
 }
 
-std::string LinePattern::Format(const std::vector<FieldValue>& values) const {
+std::string LinePattern::Format(const std::vector<FieldValue>& values, Restart restart) const {
     if (n_data_ == 0 && !values.empty())
         throw std::invalid_argument("values given to a line pattern without fields");
     std::string out;
     std::string line;
     size_t next = 0;
-    for (;;) {
-        for (const Item& it : items_) {
+    for (size_t from = 0;; from = restart == Restart::kLastGroup ? revert_ : 0) {
+        for (size_t k = from; k < items_.size(); ++k) {
+            const Item& it = items_[k];
             switch (it.op) {
             case Op::kLiteral:
                 line += it.text;
@@ -314,14 +334,27 @@ std::string LinePattern::Format(const std::vector<FieldValue>& values) const {
     }
 }
 
-std::string FormatLines(std::string_view pattern, const std::vector<FieldValue>& values) {
+namespace {
+
+const LinePattern& CachedPattern(std::string_view pattern) {
     thread_local std::unordered_map<std::string, std::unique_ptr<LinePattern>> cache;
     auto it = cache.find(std::string(pattern));
     if (it == cache.end()) {
         auto parsed = std::make_unique<LinePattern>(pattern);
         it = cache.emplace(std::string(pattern), std::move(parsed)).first;
     }
-    return it->second->Format(values);
+    return *it->second;
+}
+
+}  // namespace
+
+std::string FormatLines(std::string_view pattern, const std::vector<FieldValue>& values) {
+    return CachedPattern(pattern).Format(values);
+}
+
+std::string FormatLinesFromLastGroup(std::string_view pattern,
+                                     const std::vector<FieldValue>& values) {
+    return CachedPattern(pattern).Format(values, LinePattern::Restart::kLastGroup);
 }
 
 std::string FormatLines(std::string_view pattern, std::initializer_list<FieldValue> values) {

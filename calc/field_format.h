@@ -62,7 +62,13 @@ class LinePattern {
 public:
     explicit LinePattern(std::string_view pattern);
 
-    std::string Format(const std::vector<FieldValue>& values) const;
+    // Where a pattern goes on when it ends while values remain: on a new
+    // line from its start, or from its last top-level group k×(...) (from
+    // its start when it has none).
+    enum class Restart { kWhole, kLastGroup };
+
+    std::string Format(const std::vector<FieldValue>& values,
+                       Restart restart = Restart::kWhole) const;
     std::string Format(std::initializer_list<FieldValue> values) const {
         return Format(std::vector<FieldValue>(values));
     }
@@ -82,11 +88,16 @@ public:
 private:
     std::vector<Item> items_;  // repeats expanded
     size_t n_data_ = 0;
+    size_t revert_ = 0;  // first item of the last top-level group
 };
 
 // Formats with a pattern given as text (parsed patterns are cached per thread).
 std::string FormatLines(std::string_view pattern, const std::vector<FieldValue>& values);
 std::string FormatLines(std::string_view pattern, std::initializer_list<FieldValue> values);
+// FormatLines whose pattern goes on from its last top-level group when it
+// ends while values remain (LinePattern::Restart::kLastGroup).
+std::string FormatLinesFromLastGroup(std::string_view pattern,
+                                     const std::vector<FieldValue>& values);
 
 // Values of a numeric block for FormatLines (e.g. a node table).
 template <class Container>

@@ -8,11 +8,13 @@
 
 namespace {
 
+using mv::kelvo::FieldValue;
 using mv::kelvo::FieldValues;
 using mv::kelvo::FormatExponent;
 using mv::kelvo::FormatFixed;
 using mv::kelvo::FormatInteger;
 using mv::kelvo::FormatLines;
+using mv::kelvo::FormatLinesFromLastGroup;
 using mv::kelvo::FormatText;
 using mv::kelvo::LinePattern;
 
@@ -83,6 +85,20 @@ TEST(FieldFormat, PatternRestartsOnNewLine) {
     // value up to the end of the pattern are written.
     EXPECT_EQ(FormatLines("\"A=\" I2 \" B=\" I2 \" end\"", {1}), "A= 1 B=\r\n");
     EXPECT_EQ(FormatLines("\"T=\" F5.1 \" HRS.\"", {9.5}), "T=  9.5 HRS.\r\n");
+}
+
+TEST(FieldFormat, PatternGoesOnFromItsLastGroup) {
+    // The whole pattern restarts by default; from its last top-level group
+    // (with the group's repeat count) when asked; from its start when it has
+    // no group.
+    const std::vector<FieldValue> v = {10, 1, 2, 3, 4, 5};
+    EXPECT_EQ(FormatLines("I3 \":\" 2(I2)", v), " 10: 1 2\r\n  3: 4 5\r\n");
+    EXPECT_EQ(FormatLinesFromLastGroup("I3 \":\" 2(I2)", v), " 10: 1 2\r\n 3 4\r\n 5\r\n");
+    EXPECT_EQ(FormatLinesFromLastGroup("I3 (I1) 2(I2) \".\"", v), " 101 2 3.\r\n 4 5.\r\n");
+    EXPECT_EQ(FormatLinesFromLastGroup("I3 2I2", v), " 10 1 2\r\n  3 4 5\r\n");
+    // What follows the group is written before the new line: "2/" ends the
+    // line and adds an empty one, the pattern's end another.
+    EXPECT_EQ(FormatLinesFromLastGroup("\"AZ\" 2(I2) 2/", {1, 2, 3}), "AZ 1 2\r\n\r\n\r\n 3\r\n");
 }
 
 TEST(FieldFormat, SlashesMakeLines) {

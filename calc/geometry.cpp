@@ -129,55 +129,55 @@ std::string ListRecord(const std::vector<int>& values) {
     return line + "\r\n";
 }
 
-void Corners(ModelState& m, const Vec3 (&p)[4], const Vec3& n) {
+void Corners(RunContext& run, const Vec3 (&p)[4], const Vec3& n) {
     for (const Vec3& c : p) {
-        m.INPUTPLT += FormatLines("6F8.2", {c.x, n.x, c.y, n.y, c.z, n.z});
+        run.INPUTPLT += FormatLines("6F8.2", {c.x, n.x, c.y, n.y, c.z, n.z});
     }
 }
 
-void TransformOutput(ModelState& m) {
+void TransformOutput(ModelState& m, RunContext& run) {
     if (m.N_LUM_GROUPS > 0) {
         std::vector<int> counts;
         for (int g = 1; g <= m.N_LUM_GROUPS; ++g) counts.push_back(m.GROUP_NX(g) * m.GROUP_NY(g));
-        m.INPUTPLT += ListRecord(counts);
+        run.INPUTPLT += ListRecord(counts);
     }
     std::vector<int> rec3;
     for (int e = 2; e <= m.N_ENCLOSURES + 1; ++e) rec3.push_back(m.ENCL_COUNT(e));
     rec3.push_back(m.N_OH);
-    m.INPUTPLT += ListRecord(rec3);
-    for (int s = 1; s <= m.N_ROOM_SURF; ++s) PLTSURF(m, s, 1);
+    run.INPUTPLT += ListRecord(rec3);
+    for (int s = 1; s <= m.N_ROOM_SURF; ++s) PLTSURF(m, run, s, 1);
     for (int g = 1; g <= m.N_LUM_GROUPS; ++g) {
         SetGroupAxes(m, g);
         const int n = m.GROUP_NX(g) * m.GROUP_NY(g);
-        for (int i = 1; i <= n; ++i) PLTLUMGRP(m, g, LUMCENTRE(m, g, i));
+        for (int i = 1; i <= n; ++i) PLTLUMGRP(m, run, g, LUMCENTRE(m, g, i));
     }
     for (int e = 2; e <= m.N_ENCLOSURES + 1; ++e) {
-        for (int s = 1; s <= m.ENCL_COUNT(e); ++s) PLTSURF(m, s, e);
+        for (int s = 1; s <= m.ENCL_COUNT(e); ++s) PLTSURF(m, run, s, e);
     }
-    for (int s = 1; s <= m.N_OH; ++s) PLTSURF(m, s, m.OH_ENCL);
+    for (int s = 1; s <= m.N_OH; ++s) PLTSURF(m, run, s, m.OH_ENCL);
     std::string error;
-    if (!WriteFileAtomic(kInputPlotName, m.INPUTPLT, &error)) RunTimeFailure(error);
+    if (!WriteFileAtomic(kInputPlotName, run.INPUTPLT, &error)) RunTimeFailure(error);
 }
 
 }  // namespace
 
-void PLTSURF(ModelState& m, int s, int e) {
+void PLTSURF(const ModelState& m, RunContext& run, int s, int e) {
     const SurfGeom& g = m.SURF_GEOM(e, s);
     const Vec3 o = g.Origin();
     const Vec3 p[4] = {o, o + g.X1 * g.U, o + g.X2 * g.U + g.Y * g.V, o + g.X3 * g.U + g.Y * g.V};
-    Corners(m, p, g.W);
+    Corners(run, p, g.W);
 }
 
-void PLTLUMGRP(ModelState& m, int g, const Vec3& C) {
+void PLTLUMGRP(const ModelState& m, RunContext& run, int g, const Vec3& C) {
     const float hx = 0.5f * m.LUM_X(g), hy = 0.5f * m.LUM_Y(g);
     const Mat3& a = m.LUM_AXES(g);
     const Vec3 p[4] = {C - hx * a.u - hy * a.v, C + hx * a.u - hy * a.v, C - hx * a.u + hy * a.v,
                        C + hx * a.u + hy * a.v};
-    Corners(m, p, a.w);
+    Corners(run, p, a.w);
 }
 
-void GEOMETRY(ModelState& m) {
-    SHOWMODULE(m, "GEOMETRIC TRANSFORMATION MODULE INITIATED");
+void GEOMETRY(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, "GEOMETRIC TRANSFORMATION MODULE INITIATED");
     for (int s = 1; s <= m.N_ROOM_SURF; ++s) SetAxes(m.SURF_GEOM(1, s));
     for (int e = 2; e <= m.N_ENCLOSURES + 1; ++e) {
         for (int s = 1; s <= m.ENCL_COUNT(e); ++s) SetAxes(m.SURF_GEOM(e, s));
@@ -197,7 +197,7 @@ void GEOMETRY(ModelState& m) {
         }
     }
     Overhangs(m);
-    if (m.TRANSFORM) TransformOutput(m);
+    if (run.TRANSFORM) TransformOutput(m, run);
 }
 
 }  // namespace mv::kelvo

@@ -3,16 +3,17 @@
 // transform-only run also the file INPUTPLT.DAT.
 #pragma once
 #include "calc/model_state.h"
+#include "calc/run_context.h"
 
 namespace mv::kelvo {
 
-void GEOMETRY(ModelState& m);
+void GEOMETRY(ModelState& m, RunContext& run);
 
 // Four corner records (6F8.2: x, Wx, y, Wy, z, Wz) of surface s of enclosure
-// e, appended to m.INPUTPLT.
-void PLTSURF(ModelState& m, int s, int e);
+// e, appended to run.INPUTPLT.
+void PLTSURF(const ModelState& m, RunContext& run, int s, int e);
 
 // Four corner records of one luminaire of group g centred at C.
-void PLTLUMGRP(ModelState& m, int g, const Vec3& C);
+void PLTLUMGRP(const ModelState& m, RunContext& run, int g, const Vec3& C);
 
 }  // namespace mv::kelvo

@@ -7,7 +7,7 @@
 
 #include "calc/calc_main.h"
 #include "calc/model_state.h"
-#include "calc/test_scratch_dir.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
@@ -29,11 +29,13 @@ void WallSurface(ModelState& m, int e, int s, Vec3 origin, float x1, float y) {
     g.PSIY = 0;
 }
 
-std::unique_ptr<ModelState> NewState() {
-    auto m = std::make_unique<ModelState>();
-    m->QUIET = 1;
-    m->screen.SetAnsi(false);
-    return m;
+std::unique_ptr<ModelState> NewState() { return std::make_unique<ModelState>(); }
+
+RunContext QuietRun() {
+    RunContext run;
+    run.QUIET = 1;
+    run.screen.SetAnsi(false);
+    return run;
 }
 
 void Counts(ModelState& m, int windows, int plain, int cutout, int work) {
@@ -49,11 +51,12 @@ void Counts(ModelState& m, int windows, int plain, int cutout, int work) {
 
 TEST(Geometry, AxesAndTheNodeGridOfAWall) {
     auto m = NewState();
+    RunContext run = QuietRun();
     Counts(*m, 0, 1, 0, 0);
     WallSurface(*m, 1, 1, Vec3{0, 0, 0}, 4, 3);
     m->GRID_N1(1) = 2;
     m->GRID_N2(1) = 2;
-    GEOMETRY(*m);
+    GEOMETRY(*m, run);
     const SurfGeom& g = m->SURF_GEOM(1, 1);
     EXPECT_NEAR(g.U.x, 1.0f, 1e-6);
     EXPECT_NEAR(g.V.z, 1.0f, 1e-6);
@@ -69,13 +72,14 @@ TEST(Geometry, AxesAndTheNodeGridOfAWall) {
 
 TEST(Geometry, TrapezoidCellsFollowTheWidth) {
     auto m = NewState();
+    RunContext run = QuietRun();
     Counts(*m, 0, 1, 0, 0);
     WallSurface(*m, 1, 1, Vec3{0, 0, 0}, 4, 2);
     m->SURF_GEOM(1, 1).X2 = 1;  // top edge from 1 to 3
     m->SURF_GEOM(1, 1).X3 = 3;
     m->GRID_N1(1) = 1;
     m->GRID_N2(1) = 2;
-    GEOMETRY(*m);
+    GEOMETRY(*m, run);
     ASSERT_EQ(m->N_NODES(1), 2);
     // Rows at t = 0.75 (width 2.5) and 0.25 (width 3.5), centred.
     EXPECT_NEAR(m->NODE_XYZ(1, 1).x, 0.75f + 1.25f, 1e-5);
@@ -88,6 +92,7 @@ TEST(Geometry, TrapezoidCellsFollowTheWidth) {
 
 TEST(Geometry, CutOutWindowsDropTheirNodesAndNumbersStayConsecutive) {
     auto m = NewState();
+    RunContext run = QuietRun();
     Counts(*m, 1, 0, 1, 0);
     // Window 1.2..2.8 x 1..2 in a wall 4 x 3 with a 4 x 3 grid (nodes at
     // u = 0.5, 1.5, 2.5, 3.5 and v = 2.5, 1.5, 0.5).
@@ -99,7 +104,7 @@ TEST(Geometry, CutOutWindowsDropTheirNodesAndNumbersStayConsecutive) {
     m->GRID_N2(2) = 3;
     m->CUTOUT_COUNT(2) = 1;
     m->CUTOUT_WIN(2, 1) = 1;
-    GEOMETRY(*m);
+    GEOMETRY(*m, run);
     ASSERT_EQ(m->N_NODES(2), 10);
     for (int n = 1; n <= 10; ++n) {
         const Vec3 p = m->NODE_XYZ(2, n);
@@ -113,12 +118,13 @@ TEST(Geometry, CutOutWindowsDropTheirNodesAndNumbersStayConsecutive) {
     EXPECT_NEAR(m->NODE_XYZ(2, 6).z, 1.5f, 1e-5);
     // A window that covers the whole wall leaves it without nodes.
     WallSurface(*m, 1, 1, Vec3{-1, 0, -1}, 6, 5);
-    GEOMETRY(*m);
+    GEOMETRY(*m, run);
     EXPECT_EQ(m->N_NODES(2), 0);
 }
 
 TEST(Geometry, OuterPlanesAndOverhangs) {
     auto m = NewState();
+    RunContext run = QuietRun();
     Counts(*m, 3, 1, 0, 0);
     for (int w = 1; w <= 3; ++w) {
         // Windows 2 x 1.5 with their normal -y: the room lies at y < 0.
@@ -137,7 +143,7 @@ TEST(Geometry, OuterPlanesAndOverhangs) {
     m->OH_TYPE(2) = 0;
     m->OH_TYPE(3) = 1;
     m->N_ENCLOSURES = 0;
-    GEOMETRY(*m);
+    GEOMETRY(*m, run);
 
     // Outer plane: the window moved out of the room by thickness + 0.001.
     const SurfGeom& o = m->SURF_GEOM(1, m->N_ROOM_SURF + 1);
@@ -175,6 +181,7 @@ TEST(Geometry, OuterPlanesAndOverhangs) {
 
 TEST(Geometry, GroupObstructionListsAreTheUnionInFirstOrder) {
     auto m = NewState();
+    RunContext run = QuietRun();
     Counts(*m, 0, 3, 0, 0);
     for (int s = 1; s <= 3; ++s) {
         WallSurface(*m, 1, s, Vec3{0, 0, 0}, 1, 1);
@@ -188,7 +195,7 @@ TEST(Geometry, GroupObstructionListsAreTheUnionInFirstOrder) {
     m->OBST_LIST(1, 3) = {2, 1};
     m->N_OBST(1, 2, 3) = -1;
     m->OBST_LIST(1, 1) = {9};  // count 0: not used
-    GEOMETRY(*m);
+    GEOMETRY(*m, run);
     for (int g = 1; g <= 2; ++g) {
         ASSERT_EQ(m->GROUP_OBST_COUNT(1, g), 3);
         EXPECT_EQ(m->GROUP_OBST_LIST(1, g, 1), 3);
@@ -199,18 +206,19 @@ TEST(Geometry, GroupObstructionListsAreTheUnionInFirstOrder) {
 }
 
 TEST(Geometry, TransformOutputRecords) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = NewState();
+    RunContext run = QuietRun();
     Counts(*m, 0, 1, 0, 0);
     WallSurface(*m, 1, 1, Vec3{0, 0, 0}, 4, 3);
     m->GRID_N1(1) = 1;
     m->GRID_N2(1) = 1;
-    m->TRANSFORM = 1;
-    m->INPUTPLT = "record 1\r\n";
-    GEOMETRY(*m);
+    run.TRANSFORM = 1;
+    run.INPUTPLT = "record 1\r\n";
+    GEOMETRY(*m, run);
     // No luminaire groups: no record 2; no outside enclosures: record 3 is
     // the overhang count alone; then the four corners of the wall.
-    EXPECT_EQ(ScratchDir::Read("INPUTPLT.DAT"),
+    EXPECT_EQ(dir.Read("INPUTPLT.DAT"),
               "record 1\r\n"
               " 0\r\n"
               "    0.00    0.00    0.00   -1.00    0.00    0.00\r\n"
@@ -223,17 +231,17 @@ TEST(Geometry, TransformOutputRecords) {
 TEST(Geometry, GoldenInputPlotFiles) {
     for (const char* name : {"side-lit", "unglazed", "deep-two-windows", "skylight", "overhang",
                              "facing-building", "clear-sky", "clear-sky-turned"}) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         std::string model, golden;
         ASSERT_TRUE(ReadFileBytes(std::string(MV_ROOMS_DIR) + "/" + name + ".in", model));
         ASSERT_TRUE(ReadFileBytes(
             std::string(MV_SOURCE_DIR) + "/calc/testdata/inputplt/" + name + ".DAT", golden));
-        ScratchDir::Write("model.in", model);
+        dir.Write("model.in", model);
         testing::internal::CaptureStdout();
         const int status = CalcMain({"kelvoqxa", "-c", "model.in"});
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, 0) << name;
-        EXPECT_EQ(ScratchDir::Read("INPUTPLT.DAT"), golden) << name;
+        EXPECT_EQ(dir.Read("INPUTPLT.DAT"), golden) << name;
     }
 }
 

@@ -2,8 +2,6 @@
 // compares what it wrote with golden files.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -29,29 +27,21 @@ public:
         for (const std::string& f : files) Copy(f);
     }
     const std::string& dir() const { return dir_.path(); }
-    std::string Path(const std::string& name) const { return JoinPath(dir_.path(), name); }
+    std::string Path(const std::string& name) const { return dir_.Path(name); }
 
     void Copy(const std::string& from, std::string to = "") {
         std::string bytes;
         if (to.empty()) to = BaseName(from);
-        if (ReadFileBytes(from, bytes)) WriteFileAtomic(Path(to), bytes);
+        if (ReadFileBytes(from, bytes)) dir_.Write(to, bytes);
     }
-    void Write(const std::string& name, const std::string& bytes) const {
-        WriteFileAtomic(Path(name), bytes);
-    }
-    std::string Read(const std::string& name) const {
-        std::string bytes;
-        ReadFileBytes(Path(name), bytes);
-        return bytes;
-    }
+    void Write(const std::string& name, const std::string& bytes) const { dir_.Write(name, bytes); }
+    std::string Read(const std::string& name) const { return dir_.Read(name); }
 
     // CalcMain({"kelvoqxa", model}) with the directory as the current one.
     int Run(const std::string& model) const {
-        const std::string old = CurrentDirectory();
-        if (chdir(dir_.path().c_str()) != 0) return -1;
-        const int status = CalcMain({"kelvoqxa", model});
-        if (chdir(old.c_str()) != 0) return -1;
-        return status;
+        ChangeDir here(dir_.path());
+        if (!here.ok()) return -1;
+        return CalcMain({"kelvoqxa", model});
     }
 
 private:

@@ -1,5 +1,8 @@
-// The calculation's model state: every table and value that the modules of
-// kelvoqxa share, in one structure that each module takes by reference.
+// The calculation's model state: every table and value of the model and of
+// its calculation that the modules of kelvoqxa share, in one structure that
+// each module takes by reference (the writers as const). The run around it
+// (command line, passes, screen, output files, caches) is the RunContext of
+// calc/run_context.h.
 //
 // Conventions:
 // - Tables are indexed from 1 like the model's numbers (surface s, node n,
@@ -14,18 +17,17 @@
 // - Lengths in the model's unit; daylight illuminances in foot-candles,
 //   luminances in foot-lamberts, electric illuminances in lux; angles in
 //   radians unless a name or comment says degrees. 32-bit floats throughout.
-// - ModelTables holds what one reading of the model sets (cleared at the
-//   start of every pass); ModelState adds what lasts the whole run.
+// - The tables come in sections (ControlSection ... NodeSection), one per kind
+//   of data, each saying which modules write it. ModelTables holds them all:
+//   what one reading of the model sets, cleared at the start of every pass;
+//   ModelState adds what lasts the whole run.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/photometric.h"
-#include "calc/screen.h"
 #include "calc/tables.h"
-#include "calc/text_unit.h"
 
 namespace mv::kelvo {
 
@@ -40,9 +42,6 @@ constexpr int kMaxObstructions = 50;  // listed obstructing surfaces of a pair
 constexpr int kMaxLumGroups = 10;
 constexpr int kMaxMonths = 12;
 constexpr int kSunGrid = 11;  // sunlit-flag samples along each side of an outside surface
-
-struct DaylightGeometryCache;  // calc/daylight_cache.h
-struct FormFactorCache;        // calc/daylight_cache.h
 
 // Sun patch of one direct window on a work surface, as the plot file gives it.
 struct SunPatch {
@@ -63,6 +62,8 @@ struct SurfGeom {
     Vec3 U, V, W;               // unit axes, W = U x V the normal (GEOMETRY)
 
     Vec3 Origin() const { return Vec3{X0, Y0, Z0}; }
+    // Room coordinates of plane point (a, b): origin + a U + b V.
+    Vec3 PlanePoint(float a, float b) const { return Origin() + a * U + b * V; }
     void SetOrigin(const Vec3& o) {
         X0 = o.x;
         Y0 = o.y;
@@ -90,9 +91,11 @@ struct SurfGeom {
     }
 };
 
-// Values of one reading of the model file and of the geometry built from it.
-struct ModelTables {
-    // --- control line and names (READIN) ---
+// The sections of the model state. Each says which modules write it;
+// calc/README.md maps which modules read each one.
+
+// Control line, file names and counts (READIN).
+struct ControlSection {
     int MODEL_TYPE = 1;  // 1 rectangular room, else general model
     int WEATHER_MODE = 1;
     int ITERATIONS = 0;
@@ -105,11 +108,7 @@ struct ModelTables {
     std::string rad_scene;      // Radiance scene file, 80
     std::string rad_name;       // luminance file name, 20
     std::string rad_data_path;  // luminance data path, 80
-    TextUnit REPORT;            // unit 8, open when REPORT_FLAG > 0
-    TextUnit PLOT;              // unit 9, opened by the plot-file writer
-    std::string INPUTPLT;       // transform-only output, written whole by GEOMETRY
 
-    // --- counts ---
     float ORIENTATION = 0;  // degrees, as read (both model types)
     // Angle (degrees) by which the daylight-availability module turns the sun
     // azimuth into the room's frame: ORIENTATION for a general model, 0 for a
@@ -120,34 +119,34 @@ struct ModelTables {
     int N_PLAIN_WALLS = 0, N_CUTOUT_WALLS = 0, N_WORK_SURFACES = 0;
     int N_LUM_GROUPS = 0, N_ENCLOSURES = 0;
     int N_WINDOWS = 0, N_DIRECT_WINDOWS = 0, N_INDOOR = 0, N_ROOM_SURF = 0;
+};
 
-    // --- surfaces, indexed (enclosure 1..4, surface 1..100) ---
+// Surfaces, grids and nodes: read by READIN, completed by GEOMETRY (axes,
+// node grids, outer window planes, overhang surfaces, outside areas).
+struct SurfaceSection {
+    // Indexed (enclosure 1..4, surface 1..100).
     Table2<SurfGeom> SURF_GEOM{kMaxEnclosures, kMaxSurfaces};
     Table2<float> SURF_REFL{kMaxEnclosures, kMaxSurfaces};  // 1.0 for work surfaces
     Table2<float> SURF_AREA{kMaxEnclosures, kMaxSurfaces};  // outside surfaces (GEOMETRY)
-    Table2<float> OUT_LUM{kMaxEnclosures, kMaxSurfaces};    // outside and overhang luminances
     Table1<int> ENCL_COUNT{kMaxEnclosures};  // surfaces of outside enclosure e (1: N_INDOOR)
 
-    // --- room surface grids and nodes (surface 1..100, node 1..400) ---
-    Table1<int> GRID_N1{kMaxSurfaces};  // nodes along u
-    Table1<int> GRID_N2{kMaxSurfaces};  // nodes along v
-    Table1<int> N_NODES{kMaxSurfaces};  // nodes kept (GEOMETRY)
+    // Room surface grids and nodes (surface 1..100, node 1..400; GEOMETRY).
+    Table1<int> GRID_N1{kMaxSurfaces};  // nodes along u (READIN)
+    Table1<int> GRID_N2{kMaxSurfaces};  // nodes along v (READIN)
+    Table1<int> N_NODES{kMaxSurfaces};  // nodes kept
     Table2<Vec3> NODE_XYZ{kMaxSurfaces, kMaxNodes};
     Table2<float> NODE_AREA{kMaxSurfaces, kMaxNodes};
     Table2<int16_t> NODE_ROW{kMaxSurfaces, kMaxNodes};  // grid row of the node (1 = top)
     Table2<int16_t> NODE_COL{kMaxSurfaces, kMaxNodes};  // grid column (1 = left)
-    Table2<float> DAY_NODE{kMaxSurfaces, kMaxNodes};    // first-order daylight exitance
-    Table2<float> DAY_TOTAL{kMaxSurfaces, kMaxNodes};   // after inter-reflection
-    Table2<float> ELEC_NODE{kMaxSurfaces, kMaxNodes};   // direct electric illuminance
-    Table2<float> ELEC_TOTAL{kMaxSurfaces, kMaxNodes};
-    Table2<float> WS_SUN{kMaxWorkSurfaces, kMaxNodes};  // direct sun of work surface j
-    Table2<float> WS_DF{kMaxWorkSurfaces, kMaxNodes};   // daylight factor, percent
 
-    // Walls with cut-outs: the surfaces lying in wall s.
+    // Walls with cut-outs: the surfaces lying in wall s (READIN).
     Table1<int> CUTOUT_COUNT{kMaxSurfaces};
     Table2<int> CUTOUT_WIN{kMaxSurfaces, kMaxSurfaces};
+};
 
-    // --- windows (1..20) ---
+// Windows and overhangs (1..20): read by READIN; OH_FIRST, N_OH and OH_ENCL
+// by GEOMETRY.
+struct WindowSection {
     Table1<int> WIN_TYPE{kMaxWindows};  // rectangular room: glazing type code 1..3
     Table1<int> WIN_SURR{
         kMaxWindows};  // surrounding number as read (rect. room: 1 front wall, 0 ceiling)
@@ -165,9 +164,10 @@ struct ModelTables {
     Table1<int> OH_FIRST{kMaxWindows + 1};  // first overhang surface of w in OH_ENCL (GEOMETRY)
     int N_OH = 0;                           // overhang surfaces (GEOMETRY)
     int OH_ENCL = 2;                        // N_ENCLOSURES + 2 (GEOMETRY)
-    Table1<int> WIN_SUNLIT{kMaxWindows};    // the sun reaches w this step (AVAIL)
+};
 
-    // --- visibility (enclosure 1..3, surface, surface) ---
+// Visibility (enclosure 1..3, surface, surface; READIN).
+struct VisibilitySection {
     // N_OBST(e, s, t): -1 never visible, 0 visible, n > 0 obstructed by n
     // listed surfaces. For e = 1 the list is OBST_LIST(s, t); for outside
     // enclosures only its first entry, OBST_OUT_LIST(e, s, t).
@@ -180,8 +180,10 @@ struct ModelTables {
     // OBST_ENC_LIST(1, s, t) the first entry of OBST_LIST(s, t).
     Table3<int16_t> N_OBST_ENC{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces};
     Table3<int16_t> OBST_ENC_LIST{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces};
+};
 
-    // --- rectangular room as read (for the report echo) ---
+// The rectangular room as read, for the report echo (READIN).
+struct RectRoomSection {
     float ROOM_W = 0, ROOM_D = 0, ROOM_H = 0, ROOM_ELEV = 0;
     int WINDOW_WALL = 1;  // 1 front wall, 2 ceiling
     int LUM_FLAG = 0;
@@ -198,8 +200,11 @@ struct ModelTables {
     int OBST_FLAG = -1;  // -1 no ground, 0 ground, 1 ground and obstruction
     float OBS_HEIGHT = 0, OBS_WIDTH = 0, OBS_OFFSET = 0, OBS_DIST = 0, OBS_REFL = 0;
     float BLD_HEIGHT = 0, BLD_WIDTH = 0, BLD_OFFSET = 0, BLD_REFL = 0;
+};
 
-    // --- luminaire groups (1..10) ---
+// Luminaire groups (1..10): read by READIN and LUMINPUT (candela tables by
+// IESREAD); axes by GEOMETRY and ELECTRIC; the obstruction unions by GEOMETRY.
+struct LuminaireSection {
     Table1<Vec3> GROUP_ORIGIN{kMaxLumGroups};
     Table1<float> GROUP_XB{kMaxLumGroups};
     Table1<float> GROUP_YB{kMaxLumGroups};
@@ -219,14 +224,14 @@ struct ModelTables {
     Table1<int> LUM_NY{kMaxLumGroups};
     Table1<Mat3> LUM_AXES{kMaxLumGroups};
     Table1<PhotometricTable> IES{kMaxLumGroups};  // candela table of group g
-    int ELEC_DONE =
-        0;  // ELEC_NODE computed for this reading (ELECTRIC; it does not change between steps)
     // Union of the obstruction lists of room surface s (GEOMETRY); a union
     // holds distinct room surfaces, so it never needs more than 100 entries.
     Table2<int> GROUP_OBST_COUNT{kMaxSurfaces, kMaxLumGroups};
     Table3<int16_t> GROUP_OBST_LIST{kMaxSurfaces, kMaxLumGroups, kMaxSurfaces};
+};
 
-    // --- sky data (READIN) ---
+// Sky data and the time loop (READIN).
+struct SkySection {
     int SKY_MODEL = 1;  // 1 overcast, 2 clear with sun, 3 uniform, 4 clear without sun
     float GROUND_REFL = 0;
     float DIR_INSOL = 0, DIR_EFFIC = 0, DIF_INSOL = 0, DIF_EFFIC = 0;  // weather mode 1
@@ -239,8 +244,14 @@ struct ModelTables {
     int N_STEPS = 1;
     Table1<float> COND_WATER{kMaxMonths};  // by month number
     Table1<float> TURBIDITY{kMaxMonths};
+};
 
-    // --- time loop and sky state of the current step ---
+// The time step: its month and step (TIMELOOP), the sun and the sky, the
+// sunlit windows and the outside surfaces (AVAIL; READIN sets the sun of
+// weather modes 1 and 3 and E_SKY_H of mode 1; DIRECTCOMP the overhang
+// luminances; GEOMETRY clears OUT_LUM). Not cleared between steps: a night
+// step leaves SUN_DIR, WIN_SUNLIT and the outside sun of the step before.
+struct StepSection {
     int CUR_MONTH = 1;
     int CUR_STEP = 1;
     float HOUR_OF_STEP = 0;
@@ -252,8 +263,10 @@ struct ModelTables {
     float SKY_RATIO = 0, CLEAR_NORM = 0, OVC_C0 = 1, OVC_C1 = 0;
     float ZENITH_LUM = 0, GROUND_RATIO = 0;
     float E_SKY_H = 0, E_SUN_H = 0, E_SUN_N = 0;
+    Table1<int> WIN_SUNLIT{kMaxWindows};  // the sun reaches w this step
 
-    // --- outside surfaces of the step (AVAIL) ---
+    // Outside and overhang surfaces (enclosure 1..4, surface 1..100).
+    Table2<float> OUT_LUM{kMaxEnclosures, kMaxSurfaces};  // luminances
     Table2<int> OUT_SUNLIT{kMaxEnclosures, kMaxSurfaces};
     Table2<float> OUT_SUN{kMaxEnclosures, kMaxSurfaces};
     // c counts the outside surfaces of all enclosures in order (up to 100 in
@@ -261,39 +274,60 @@ struct ModelTables {
     Table3<int8_t> OUT_SUN_GRID{kMaxOutsideEnclosures * kMaxSurfaces, kSunGrid, kSunGrid};
     Table1<float> OUT_SUN_RATIO{kMaxOutsideEnclosures * kMaxSurfaces};
     // Illuminance of outside surface s (foot-candles): what its luminance
-    // OUT_LUM is made of before the reflectance (AVAIL); defined for black surfaces.
+    // OUT_LUM is made of before the reflectance; defined for black surfaces.
     Table2<float> OUT_ILL{kMaxEnclosures, kMaxSurfaces};
-    // Step-independent data of the daylight modules built from this reading's
-    // geometry (node pairs of the direct component, work-surface factors).
-    std::shared_ptr<DaylightGeometryCache> DAYLIGHT_CACHE;
     // Exchange factors of SKYVIEW: EXCH_F(e, k, j), j = n + 1 the sky.
     Table3<float> EXCH_F{kMaxEnclosures, kMaxSurfaces, kMaxSurfaces + 1};
 };
 
-// The whole run: constants of INITCONST, run state, the model of this pass.
+// Node values (surface 1..100, node 1..400; work surface j 1..3): first-order
+// daylight (AVAIL, DIRECTCOMP), direct electric light (ELECTRIC), totals
+// after the inter-reflection (REFLECTCOMP, WORKSURF), the work surfaces'
+// direct sun (AVAIL), daylight factors (WORKSURF) and sun patches (SUNPATCH).
+// TIMELOOP clears the daylight values of night steps.
+struct NodeSection {
+    Table2<float> DAY_NODE{kMaxSurfaces, kMaxNodes};   // first-order daylight exitance
+    Table2<float> DAY_TOTAL{kMaxSurfaces, kMaxNodes};  // after inter-reflection
+    Table2<float> ELEC_NODE{kMaxSurfaces, kMaxNodes};  // direct electric illuminance
+    Table2<float> ELEC_TOTAL{kMaxSurfaces, kMaxNodes};
+    Table2<float> WS_SUN{kMaxWorkSurfaces, kMaxNodes};  // direct sun of work surface j
+    Table2<float> WS_DF{kMaxWorkSurfaces, kMaxNodes};   // daylight factor, percent
+    // ELEC_NODE computed for this reading (ELECTRIC; it does not change between steps).
+    int ELEC_DONE = 0;
+    // Sun patches of the step as the plot file gives them: direct window w on
+    // work surface j.
+    Table2<SunPatch> WS_SUN_PATCH{kMaxWorkSurfaces, kMaxWindows};
+};
+
+// What one reading of the model sets: cleared at the start of every pass.
+struct ModelTables : ControlSection,
+                     SurfaceSection,
+                     WindowSection,
+                     VisibilitySection,
+                     RectRoomSection,
+                     LuminaireSection,
+                     SkySection,
+                     StepSection,
+                     NodeSection {};
+
+// The model state of the whole run: the tables of this pass's reading, the
+// constants of INITCONST and what is carried from step to step and pass to
+// pass.
 struct ModelState : ModelTables {
     // Clears every value of ModelTables (the start of each reading).
     void ResetModel() { static_cast<ModelTables&>(*this) = ModelTables(); }
 
-    // --- run state (CALCMAIN) ---
-    int TRANSFORM = 0;
-    int QUIET = 0;
-    std::string input_name;  // model file named on the command line (80 characters)
-    int LINK_RUN = 0;
-    int PASS_NUMBER = 0;
-    TextScreen screen;
-
     // --- constants (INITCONST) ---
-    float UNIT_FACTOR_1 = 1.0f, UNIT_FACTOR_2 = 1.0f;
     float PI = 3.14159265f;
     float DEGRAD = 3.14159265f / 180.0f;
-    int32_t SEED = 123456;
     int N_RAYS = 2000;
-    int FF_DONE = 0;
-    // Node-to-node form factors of REFLECTCOMP, computed in its first call
-    // and held for the rest of the run (the scratch file is written once).
-    std::shared_ptr<FormFactorCache> FORM_FACTORS;
-    // Sun patches of the plot file, per direct window; kept between steps.
+
+    // --- carried through the run ---
+    // Random-number state (RANDOM): every draw of SKYVIEW and DIRECTCOMP
+    // advances it, from step to step and pass to pass.
+    int32_t SEED = 123456;
+    // Sun patch of each direct window as last computed (SUNPATCH); a window
+    // the sun does not reach in a step keeps its patch, across steps and passes.
     Table1<SunPatch> SUN_PATCH{kMaxWindows};
 };
 

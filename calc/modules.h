@@ -1,10 +1,12 @@
 // Entry points of the calculation's modules that the input reader, the
 // geometry and the month and hour driver call. Each module takes the model
-// state by reference.
+// state by reference, and the run context when it shows its line on the
+// screen, writes a file or keeps a cache; the writers take the state as const.
 #pragma once
 #include <string>
 
 #include "calc/model_state.h"
+#include "calc/run_context.h"
 
 namespace mv::kelvo {
 
@@ -14,23 +16,23 @@ class ListReader;
 // sky state, sunlit windows, direct sun on the nodes, outside luminances.
 // SUN_AZI_R from the reader (weather modes 1, 3) and from SUNPOS (mode 2)
 // is in the world frame; it is turned into the room's frame by SUN_TURN.
-void AVAIL(ModelState& m);
+void AVAIL(ModelState& m, RunContext& run);
 
 // Direct component: light through the windows onto every node (adds to DAY_NODE).
-void DIRECTCOMP(ModelState& m);
+void DIRECTCOMP(ModelState& m, RunContext& run);
 
 // Inter-reflected component with the scratch file KVRUNQ12.TMP.
-void REFLECTCOMP(ModelState& m);
+void REFLECTCOMP(ModelState& m, RunContext& run);
 
 // Work-surface totals and daylight factors.
-void WORKSURF(ModelState& m);
+void WORKSURF(ModelState& m, RunContext& run);
 
 // Luminaire groups of a general model: reads their lines from the model
 // file (and each group's photometric file through IESREAD).
-void LUMINPUT(ModelState& m, ListReader& in);
+void LUMINPUT(ModelState& m, RunContext& run, ListReader& in);
 
 // Direct electric illuminance of every node (ELEC_NODE).
-void ELECTRIC(ModelState& m);
+void ELECTRIC(ModelState& m, RunContext& run);
 
 // Axes (rows u, v, w) from the polar angles and azimuths of u and v (radians).
 Mat3 ROTATE(float beta1, float psi1, float beta2, float psi2);
@@ -39,11 +41,12 @@ Mat3 ROTATE(float beta1, float psi1, float beta2, float psi2);
 Vec3 LUMCENTRE(const ModelState& m, int g, int i);
 
 // Photometric file of group g: reads its name line from the model file,
-// then the file (unit offset k); may stop the run with "50" or "99".
+// then the file (unit offset k); may stop the run with kStopInvalidInput or
+// kStopNoPhotometricTable.
 void IESREAD(ModelState& m, ListReader& in, int g, int k);
 
 // Report tables of the current step (shows its module line in every call).
-void WRITEREPORT(ModelState& m);
+void WRITEREPORT(const ModelState& m, RunContext& run);
 
 // Blocks of the report's input echo, called by the reader as soon as the
 // values a block shows are read and validated. Nothing is written unless
@@ -64,14 +67,19 @@ enum class EchoBlock {
     kSkyMonthHeader,     // weather mode 2, sky model 2 or 4: the monthly pairs read
     kSkyMonth,           // the pair of month `index` passed its checks
 };
-void ECHOINPUT(ModelState& m, EchoBlock block, int index = 0, int index2 = 0);
+void ECHOINPUT(const ModelState& m, RunContext& run, EchoBlock block, int index = 0,
+               int index2 = 0);
+
+// Sun patches of the current step on every work surface (WS_SUN_PATCH),
+// for the plot file: nothing unless PLOT_FLAG > 0 and SKY_MODEL is 2.
+void SUNPATCH(ModelState& m);
 
 // Plot file of the current step (returns at once unless PLOT_FLAG > 0).
-void PLOTOUT(ModelState& m);
+void PLOTOUT(const ModelState& m, RunContext& run);
 
 // Radiance luminance export at the end of a normal run (nothing unless
 // RADIANCE_EXPORT).
-void RADOUT(ModelState& m);
+void RADOUT(const ModelState& m);
 
 // Coordinate k (1..3) of plane point (a, b) of room surface s.
 float SURFPOINT(const ModelState& m, int k, float a, float b, int s);

@@ -1,10 +1,12 @@
 #include "calc/photometric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "calc/field_format.h"
 #include "calc/list_reader.h"
+#include "calc/stop.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -32,14 +34,14 @@ Status ReadReals(ListReader& r, size_t n, std::vector<float>& out) {
 
 // The numbers line: lamps, lumens, multiplier, vertical and horizontal angle
 // counts, photometric type, units, width, length, height.
-Status ReadNumbersLine(ListReader& r, int16_t& n_vang, int16_t& n_hang) {
-    int16_t lamps, type, units;
+Status ReadNumbersLine(ListReader& r, int16_t& n_vang, int16_t& n_hang, int16_t& type) {
+    int16_t lamps, units;
     float lumens, mult, w, l, h;
     return r.Read(lamps, lumens, mult, n_vang, n_hang, type, units, w, l, h);
 }
 
-bool Fail(PhotometricError& err, const char* code, std::string message) {
-    err.code = code;
+bool Fail(PhotometricError& err, StopCode code, std::string message) {
+    err.code = code.text;
     err.message = std::move(message);
     return false;
 }
@@ -53,7 +55,8 @@ bool SkipTiltBlock(ListReader& r, const std::string& name, PhotometricError& err
     if (r.Read(geometry) != Status::kOk || r.Read(n) != Status::kOk || n < 0 ||
         ReadReals(r, static_cast<size_t>(n), v) != Status::kOk ||
         ReadReals(r, static_cast<size_t>(n), v) != Status::kOk)
-        return Fail(err, "99", "Unreadable TILT data in photometric file " + name);
+        return Fail(err, kStopNoPhotometricTable,
+                    "Unreadable TILT data in photometric file " + name);
     return true;
 }
 
@@ -68,43 +71,52 @@ bool IsTiltInclude(const std::string& line) {
 bool ParsePhotometricText(const std::string& text, const std::string& name, float factor,
                           PhotometricTable& table, PhotometricError& err) {
     const std::vector<std::string> lines = SplitLines(text);
+    table.file = name;
     ListReader r;
     r.SetText(name, text);
-    int16_t nv = 0, nh = 0;
+    int16_t nv = 0, nh = 0, type = 1;
     // Probe: a file whose first line is the numbers line has no title.
-    if (ReadNumbersLine(r, nv, nh) != Status::kOk) {
+    if (ReadNumbersLine(r, nv, nh, type) != Status::kOk) {
         r.Rewind();
         std::string title;
         if (r.ReadText(title, 80) != Status::kOk)
-            return Fail(err, "99", "No photometric data in file " + name);
+            return Fail(err, kStopNoPhotometricTable, "No photometric data in file " + name);
         table.title = lines[0].substr(0, 80);
         if (IsTiltInclude(lines[0]) && !SkipTiltBlock(r, name, err)) return false;
         for (;;) {
             // Each try starts on the line after the one that failed.
             const size_t next = static_cast<size_t>(r.LineNumber());
-            if (next >= lines.size()) return Fail(err, "99", "No photometric data in file " + name);
+            if (next >= lines.size())
+                return Fail(err, kStopNoPhotometricTable, "No photometric data in file " + name);
             if (IsTiltInclude(lines[next])) {
                 std::string skip;
                 r.ReadText(skip, 80);
                 if (!SkipTiltBlock(r, name, err)) return false;
                 continue;
             }
-            Status st = ReadNumbersLine(r, nv, nh);
+            Status st = ReadNumbersLine(r, nv, nh, type);
             if (st == Status::kOk) break;
-            if (st == Status::kEnd) return Fail(err, "99", "No photometric data in file " + name);
+            if (st == Status::kEnd)
+                return Fail(err, kStopNoPhotometricTable, "No photometric data in file " + name);
         }
     }
 
-    if (nv < 1) return Fail(err, "50", "No vertical angles in photometric file " + name);
-    if (nv > kMaxVerticalAngles)
-        return Fail(err, "50", "Too many vertical angles in photometric file " + name);
-    if (nh < 1) return Fail(err, "50", "No horizontal angles in photometric file " + name);
-    if (nh > kMaxHorizontalAngles)
-        return Fail(err, "50", "Too many horizontal angles in photometric file " + name);
+    // Types A (3) and B (2) measure their angles about other axes than the
+    // vertical one of type C, which is all the calculation reads.
+    if (type == 2 || type == 3)
+        return Fail(err, kStopInvalidInput,
+                    std::string("Photometric type ") + (type == 2 ? "B" : "A") +
+                        " (only type C is read) in photometric file " + name);
+    if (nv < 1)
+        return Fail(err, kStopInvalidInput, "No vertical angles in photometric file " + name);
+    if (nh < 1)
+        return Fail(err, kStopInvalidInput, "No horizontal angles in photometric file " + name);
+    if (static_cast<long>(nv) * nh > kMaxCandelaValues)
+        return Fail(err, kStopInvalidInput, "Too many angles in photometric file " + name);
     const int n_v = nv, n_h = nh;
 
     auto early_end = [&](Status st) {
-        return Fail(err, "99",
+        return Fail(err, kStopNoPhotometricTable,
                     std::string(st == Status::kEnd ? "Photometric data end early"
                                                    : "Unreadable photometric data") +
                         " in file " + name);
@@ -117,12 +129,15 @@ bool ParsePhotometricText(const std::string& text, const std::string& name, floa
     if ((st = ReadReals(r, n_h, hang)) != Status::kOk) return early_end(st);
     for (int i = 1; i < n_v; ++i)
         if (!(vang[i] > vang[i - 1]))
-            return Fail(err, "50", "Vertical angles not ascending in photometric file " + name);
+            return Fail(err, kStopInvalidInput,
+                        "Vertical angles not ascending in photometric file " + name);
     for (int j = 1; j < n_h; ++j)
         if (!(hang[j] > hang[j - 1]))
-            return Fail(err, "50", "Horizontal angles not ascending in photometric file " + name);
+            return Fail(err, kStopInvalidInput,
+                        "Horizontal angles not ascending in photometric file " + name);
     if (hang[0] != 0.0f)
-        return Fail(err, "50", "First horizontal angle is not 0 in photometric file " + name);
+        return Fail(err, kStopInvalidInput,
+                    "First horizontal angle is not 0 in photometric file " + name);
 
     std::vector<std::vector<float>> cd(n_v, std::vector<float>(n_h, 0.0f));
     for (int j = 0; j < n_h; ++j) {
@@ -147,8 +162,11 @@ bool ReadPhotometricFile(const std::string& path, float factor, PhotometricTable
                          PhotometricError& err) {
     std::string found = ResolveCaseInsensitive(path);
     std::string text;
-    if (found.empty() || !IsRegularFile(found) || !ReadFileBytes(found, text))
-        return Fail(err, "", "Cannot open photometric file " + path);
+    if (found.empty() || !IsRegularFile(found) || !ReadFileBytes(found, text)) {
+        err.code.clear();
+        err.message = "Cannot open photometric file " + path;
+        return false;
+    }
     table.file = path;
     return ParsePhotometricText(text, path, factor, table, err);
 }
@@ -157,8 +175,12 @@ void HorizontalTurn(const PhotometricTable& table, float& largest, int& copies) 
     largest = 0.0f;
     for (int j = 0; j < table.n_hang && j < static_cast<int>(table.hang.size()); ++j)
         if (table.hang[j] > largest) largest = table.hang[j];
-    copies = largest > 0.0f ? static_cast<int>(360.0f / largest) : 0;
-    if (largest > 0.0f && copies < 1) copies = 1;
+    copies = 0;
+    if (!(largest > 0.0f)) return;
+    const double q = 360.0 / static_cast<double>(largest);
+    copies = q < static_cast<double>(kMaxCandelaValues) ? static_cast<int>(q)
+                                                        : static_cast<int>(kMaxCandelaValues);
+    if (copies < 1) copies = 1;
 }
 
 bool ExpandHorizontalAngles(PhotometricTable& t, PhotometricError& err) {
@@ -167,9 +189,11 @@ bool ExpandHorizontalAngles(PhotometricTable& t, PhotometricError& err) {
     int m;
     HorizontalTurn(t, h, m);
     if (m < 1)
-        return Fail(err, "50", "Largest horizontal angle is 0 in photometric file " + t.file);
-    if (m * n > kMaxHorizontalAngles)
-        return Fail(err, "50", "Too many horizontal angles in photometric file " + t.file);
+        return Fail(err, kStopInvalidInput,
+                    "Largest horizontal angle is 0 in photometric file " + t.file);
+    const long columns = n + static_cast<long>(m - 1) * (n - 1);
+    if (columns * static_cast<long>(t.candela.size()) > kMaxCandelaValues)
+        return Fail(err, kStopInvalidInput, "Too many angles in photometric file " + t.file);
     t.hang.resize(n);
     for (auto& row : t.candela) row.resize(n);
     for (int c = 1; c <= m - 1; ++c) {
@@ -205,13 +229,12 @@ float Intensity(const PhotometricTable& t, float theta, float phi) {
     if (phi > t.hang[nh - 1]) phi = t.hang[nh - 1];
     if (phi < t.hang[0]) phi = t.hang[0];
     // Upper index of the interval holding the angle (the first interval for
-    // the first angle, as the search from index 2 gives).
+    // the first angle, as the search from index 2 gives): the first of the
+    // angles 1 .. n - 2 that is not below x, else n - 1.
     auto upper = [](const std::vector<float>& a, float x) {
-        int n = static_cast<int>(a.size());
+        const int n = static_cast<int>(a.size());
         if (n == 1) return 0;
-        int i = 1;
-        while (i < n - 1 && a[i] < x) ++i;
-        return i;
+        return static_cast<int>(std::lower_bound(a.begin() + 1, a.end() - 1, x) - a.begin());
     };
     const int i = upper(t.vang, theta), j = upper(t.hang, phi);
     const int i0 = i > 0 ? i - 1 : 0, j0 = j > 0 ? j - 1 : 0;
@@ -233,37 +256,16 @@ std::string PhotometricReport(const PhotometricTable& t) {
     const int half = total / 2;
     std::string out = FormatLines("2/ 6X A80", {t.title});
     // One table of columns [from, to): the azimuth line, then a row per
-    // vertical angle. Lines longer than 20 values go on with the value group.
-    auto chunks = [](const std::vector<FieldValue>& v, const std::string& head,
-                     const std::string& tail) {
-        std::string s;
-        if (v.size() <= 20) return FormatLines(head + " 20(F7.1 2X) " + tail, v);
-        for (size_t k = 0; k < v.size(); k += 20) {
-            std::vector<FieldValue> part(v.begin() + k, v.begin() + std::min(v.size(), k + 20));
-            std::string pat = std::string(k == 0 ? head : "") + " 20(F7.1 2X)";
-            if (k + 20 >= v.size()) pat += " " + tail;
-            s += FormatLines(pat, part);
-        }
-        return s;
-    };
+    // vertical angle; values beyond 20 go on with the repeated group.
     auto table = [&](int from, int to) {
         std::vector<FieldValue> az;
         for (int j = from; j < to; ++j) az.emplace_back(t.hang[j]);
-        out += chunks(az, "2/ 6X \"AZ\"", "2/");
+        out += FormatLinesFromLastGroup(R"~(2/ 6X "AZ" 20(F7.1 2X) 2/)~", az);
         out += FormatLines("/", {});
         for (size_t i = 0; i < t.vang.size(); ++i) {
-            std::vector<FieldValue> row;
+            std::vector<FieldValue> row{FieldValue(t.vang[i])};
             for (int j = from; j < to; ++j) row.emplace_back(t.candela[i][j]);
-            if (row.size() <= 20) {
-                row.insert(row.begin(), FieldValue(t.vang[i]));
-                out += FormatLines("2X F4.0 2X 20(F7.1 2X)", row);
-            } else {
-                std::vector<FieldValue> first{FieldValue(t.vang[i])};
-                first.insert(first.end(), row.begin(), row.begin() + 20);
-                out += FormatLines("2X F4.0 2X 20(F7.1 2X)", first);
-                std::vector<FieldValue> rest(row.begin() + 20, row.end());
-                out += chunks(rest, "", "");
-            }
+            out += FormatLinesFromLastGroup("2X F4.0 2X 20(F7.1 2X)", row);
         }
     };
     table(0, half);

@@ -6,9 +6,10 @@
 
 namespace mv::kelvo {
 
-// Limits of the candela tables.
-constexpr int kMaxVerticalAngles = 50;
-constexpr int kMaxHorizontalAngles = 50;
+// Largest candela table (vertical angles x horizontal angles after the
+// expansion to a full turn): far more than a measured file holds, little
+// enough to keep ten groups in memory.
+constexpr long kMaxCandelaValues = 1000000;
 
 // Candela table of one luminaire group.
 struct PhotometricTable {
@@ -21,8 +22,9 @@ struct PhotometricTable {
     std::vector<std::vector<float>> candela;  // CANDELA[i][j], times the group factor
 };
 
-// Why a photometric file was refused: the stop code of the run ("50", "99";
-// empty when the file cannot be read at all) and a message.
+// Why a photometric file was refused: the text of the run's stop code
+// (kStopInvalidInput or kStopNoPhotometricTable of calc/stop.h; empty when the
+// file cannot be read at all) and a message.
 struct PhotometricError {
     std::string code;
     std::string message;
@@ -43,16 +45,18 @@ bool ReadPhotometricFile(const std::string& path, float factor, PhotometricTable
 // IESCHECK: mirrors or repeats the horizontal angles to a full turn.
 bool ExpandHorizontalAngles(PhotometricTable& table, PhotometricError& err);
 
-// Largest horizontal angle H and the copy count m = int(360 / H).
+// Largest horizontal angle H and the copy count m = int(360 / H) (0 when H
+// is not positive; held to kMaxCandelaValues when 360 / H is larger).
 void HorizontalTurn(const PhotometricTable& table, float& largest, int& copies);
 
 // INTENSITY: intensity at vertical angle theta and horizontal angle phi
-// (degrees), bilinear in the table. Angles outside the table clamp to its
-// edge; above a last vertical angle of 90 (or below a first one of 90) the
-// luminaire gives nothing.
+// (degrees, 0 to 360), bilinear in the table. Angles outside the table clamp
+// to its edge; above a last vertical angle of 90 (or below a first one of
+// 90) the luminaire gives nothing.
 float Intensity(const PhotometricTable& table, float theta, float phi);
 
-// IESREPORT: the title and the two halves of the table as report lines.
+// IESREPORT: the title and the two halves of the table as report lines;
+// rows longer than the patterns go on with their repeated groups.
 std::string PhotometricReport(const PhotometricTable& table);
 
 }  // namespace mv::kelvo

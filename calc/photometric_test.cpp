@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "common/textfile.h"
@@ -92,20 +93,91 @@ TEST(Photometric, TiltIncludeBlockIsSkipped) {
     EXPECT_EQ(t.candela[0][0], 700.0f);
 }
 
-TEST(Photometric, HalfTurnLimits) {
-    // 0 to 180 in 19 steps: m = 2, 38 columns, accepted; 26 angles refused.
-    auto file = [](int n) {
-        std::string s =
-            "t\nTILT=NONE\n1 1000 1 2 " + std::to_string(n) + " 1 2 0 0 0\n1 1 30\n0 90\n";
-        for (int j = 0; j < n; ++j) s += std::to_string(180.0 * j / (n - 1)) + " ";
-        s += "\n";
-        for (int j = 0; j < n; ++j) s += "10 5\n";
+// A file shaped like a manufacturer's: title and keyword lines, TILT=NONE,
+// angles and candela values wrapped ten to a line. The intensity of
+// vertical angle v and horizontal angle h is Candela(v, h).
+float Candela(float v, float h) { return 1000.0f - 4.0f * v + (h < 180.0f ? h : 2.0f * h); }
+
+std::string RealisticFile(int n_v, float v_last, int n_h, float h_last, int type = 1) {
+    auto wrapped = [](const std::vector<float>& values) {
+        std::string s;
+        for (size_t k = 0; k < values.size(); ++k) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2f", values[k]);
+            s += buf;
+            s += (k % 10 == 9 || k + 1 == values.size()) ? "\r\n" : " ";
+        }
         return s;
     };
-    PhotometricTable t = Parse(file(19));
-    EXPECT_EQ(t.hang.size(), 19u + 18u);
+    std::vector<float> v, h;
+    for (int i = 0; i < n_v; ++i) v.push_back(v_last * static_cast<float>(i) / (n_v - 1));
+    for (int j = 0; j < n_h; ++j) h.push_back(n_h == 1 ? 0.0f : h_last * j / (n_h - 1));
+    std::string s =
+        "IESNA:LM-63-2002\r\n[TEST] 12345\r\n[MANUFAC] none\r\n[LUMCAT] X-1\r\n"
+        "[LUMINAIRE] wall washer\r\n[MORE] asymmetric\r\nTILT=NONE\r\n";
+    s += "1 -1 1 " + std::to_string(n_v) + " " + std::to_string(n_h) + " " + std::to_string(type) +
+         " 2 0.6 0.6 0.1\r\n1.0 1.0 42\r\n";
+    s += wrapped(v) + wrapped(h);
+    for (float hj : h) {
+        std::vector<float> row;
+        for (float vi : v) row.push_back(Candela(vi, hj));
+        s += wrapped(row);
+    }
+    return s;
+}
+
+TEST(Photometric, TablesOfRealFilesAreReadWhole) {
+    // 0 to 180 by 2.5 (73 vertical angles) over a full turn by 5 (73
+    // horizontal angles): the C180 to C360 half as measured, not a mirror.
+    PhotometricTable t = Parse(RealisticFile(73, 180, 73, 360));
+    ASSERT_EQ(t.vang.size(), 73u);
+    ASSERT_EQ(t.hang.size(), 73u);  // m = 1: nothing added
     EXPECT_FLOAT_EQ(t.hang.back(), 360.0f);
-    EXPECT_EQ(Refuse(file(26)).code, "50");
+    for (int j : {0, 10, 36, 40, 60, 72})
+        for (int i : {0, 30, 72})
+            EXPECT_NEAR(t.candela[i][j], Candela(t.vang[i], t.hang[j]), 0.01f) << i << " " << j;
+    EXPECT_NEAR(Intensity(t, 30, 200), Candela(30, 200), 0.01f);
+    EXPECT_NEAR(Intensity(t, 30, 160), Candela(30, 160), 0.01f);
+    EXPECT_NEAR(Intensity(t, 31.25f, 272.5f), Candela(31.25f, 272.5f), 0.01f);
+    // A bilateral file, 0 to 90 by 0.5 (181) and 0 to 180 by 5 (37):
+    // mirrored to 73 columns.
+    PhotometricTable b = Parse(RealisticFile(181, 90, 37, 180));
+    EXPECT_EQ(b.vang.size(), 181u);
+    EXPECT_EQ(b.hang.size(), 73u);
+    EXPECT_NEAR(Intensity(b, 45, 200), Candela(45, 160), 0.01f);
+    // Quadrant data by 2.5 to 90 (37): m = 4, 145 columns.
+    EXPECT_EQ(Parse(RealisticFile(19, 90, 37, 90)).hang.size(), 145u);
+}
+
+TEST(Photometric, TypesAAndBAreRefused) {
+    for (int type : {2, 3}) {
+        const PhotometricError e = Refuse(RealisticFile(19, 90, 1, 0, type));
+        EXPECT_EQ(e.code, "50");
+        EXPECT_EQ(e.message, std::string("Photometric type ") + (type == 2 ? "B" : "A") +
+                                 " (only type C is read) in photometric file test.ies");
+    }
+    EXPECT_EQ(Parse(RealisticFile(19, 90, 1, 0, 1)).hang.size(), 3u);
+}
+
+TEST(Photometric, AbsurdTablesAreRefusedWithoutReadingThem) {
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"32767 x 32767 angles", "t\n1 1 1 32767 32767 1 2 0 0 0\n"},
+        {"1001 x 1000 angles", "t\n1 1 1 1001 1000 1 2 0 0 0\n"},
+        // 360 / largest beyond an int: m x N would take gigabytes.
+        {"largest horizontal angle 1e-30",
+         "t\n1 1 1 2 2 1 2 0 0 0\n1 1 30\n0 90\n0 1e-30\n1 1\n1 1\n"},
+        {"m x N beyond the table",
+         "t\n1 1 1 2 3 1 2 0 0 0\n1 1 30\n0 90\n0 0.0001 0.0002\n1 1\n1 1\n1 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PhotometricError e = Refuse(c.text);
+        EXPECT_EQ(e.code, "50");
+        EXPECT_EQ(e.message, "Too many angles in photometric file test.ies");
+    }
 }
 
 TEST(Photometric, RefusedFiles) {
@@ -116,8 +188,7 @@ TEST(Photometric, RefusedFiles) {
     } cases[] = {
         {"no numbers line", "title\nTILT=NONE\n[MORE]\n", "99"},
         {"empty file", "", "99"},
-        {"51 vertical angles", "t\n1 1 1 51 1 1 2 0 0 0\n", "50"},
-        {"51 horizontal angles", "t\n1 1 1 2 51 1 2 0 0 0\n", "50"},
+        {"count beyond 16 bits", "t\n1 1 1 40000 1 1 2 0 0 0\n", "99"},
         {"horizontal count 0", "t\n1 1 1 2 0 1 2 0 0 0\n1 1 30\n0 90\n", "50"},
         {"vertical count 0", "t\n1 1 1 0 1 1 2 0 0 0\n1 1 30\n0\n", "50"},
         {"candela values end early", "t\n1 1 1 2 2 1 2 0 0 0\n1 1 30\n0 90\n0 90\n5 5\n5\n", "99"},
@@ -187,18 +258,25 @@ TEST(Photometric, ReportOfQuadrantData) {
     EXPECT_EQ(r, expect);
 }
 
-TEST(Photometric, ReportRowsLongerThanTwentyValuesContinue) {
+TEST(Photometric, ReportRowsLongerThanTwentyValuesGoOnWithTheirGroup) {
     std::string s = "t\n1 1 1 2 25 1 2 0 0 0\n1 1 30\n0 90\n";
     for (int j = 0; j < 25; ++j) s += std::to_string(j * 7.5) + " ";
     s += "\n";
     for (int j = 0; j < 25; ++j) s += "1 2\n";
     PhotometricTable t = Parse(s);  // m = 2, T = 48, 24 columns a table
     std::vector<std::string> lines = SplitLines(PhotometricReport(t));
-    // title block (3 lines), 2 empty, AZ line with 20, continuation with 4.
-    ASSERT_GT(lines.size(), 7u);
+    // Title block (3 lines), 2 empty, the AZ line with 20 values, the two
+    // empty lines at the pattern's end, then its group again with 4.
+    ASSERT_GT(lines.size(), 13u);
     EXPECT_EQ(lines[5].substr(0, 17), "      AZ    0.0  ");
     EXPECT_EQ(lines[5].size(), 8u + 20 * 9);
-    EXPECT_EQ(lines[6], "  150.0    157.5    165.0    172.5  ");
+    EXPECT_EQ(lines[6], "");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "  150.0    157.5    165.0    172.5  ");
+    // A candela row: the angle and 20 values, then 4 from the group.
+    EXPECT_EQ(lines[11].substr(0, 17), "    0.      1.0  ");
+    EXPECT_EQ(lines[11].size(), 8u + 20 * 9);
+    EXPECT_EQ(lines[12], "    1.0      1.0      1.0      1.0  ");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Plot file: work-surface and window geometry, electric node values, and per
 // time step the exterior illuminances, the work-surface daylight and the sun
-// patches of the windows on the work surfaces.
+// patches of the windows on the work surfaces (computed by SUNPATCH). The
+// writer only formats what the modules left in the state.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,19 +9,16 @@
 #include "calc/field_format.h"
 #include "calc/model_state.h"
 #include "calc/modules.h"
-#include "calc/numeric.h"
 #include "common/paths.h"
 
 namespace mv::kelvo {
 
 namespace {
 
-Vec3 PlanePoint(const SurfGeom& g, float a, float b) { return g.Origin() + a * g.U + b * g.V; }
-
 void WriteSurfaceLines(TextUnit& out, const SurfGeom& g) {
-    const Vec3 p2 = PlanePoint(g, g.X1, 0.0f);
-    const Vec3 p3 = PlanePoint(g, g.X3, g.Y);
-    const Vec3 p4 = PlanePoint(g, g.X2, g.Y);
+    const Vec3 p2 = g.PlanePoint(g.X1, 0.0f);
+    const Vec3 p3 = g.PlanePoint(g.X3, g.Y);
+    const Vec3 p4 = g.PlanePoint(g.X2, g.Y);
     out.Write(FormatLines("3F10.4", {g.X0, g.Y0, g.Z0}));
     out.Write(FormatLines("3F10.4", {p2.x, p2.y, p2.z}));
     out.Write(FormatLines("3F10.4", {p3.x, p3.y, p3.z}));
@@ -33,11 +31,11 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
-void WriteHeader(ModelState& m) {
-    m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
-    TextUnit& out = m.PLOT;
+void WriteHeader(const ModelState& m, RunContext& run) {
+    run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = run.PLOT;
     out.Write(FormatLines("\"[KELVORANT_QXA_2.0_PLOT]\"", {}));
-    out.Write(FormatLines("\"input= \" A80", {m.input_name}));
+    out.Write(FormatLines("\"input= \" A80", {run.input_name}));
     out.Write(FormatLines("\"type= \" I2", {m.MODEL_TYPE}));
     out.Write(FormatLines("\"skytype= \" I2", {m.SKY_MODEL}));
     out.Write(FormatLines("\"weathertype= \" I2", {m.WEATHER_MODE}));
@@ -66,7 +64,7 @@ void WriteHeader(ModelState& m) {
             for (int w = 1; w <= m.N_WINDOWS; ++w) {
                 const SurfGeom& g = m.SURF_GEOM(1, w);
                 const Vec3 p0 = g.Origin() - ws.Origin();
-                const Vec3 p3 = PlanePoint(g, g.X3, g.Y) - ws.Origin();
+                const Vec3 p3 = g.PlanePoint(g.X3, g.Y) - ws.Origin();
                 v.emplace_back(Dot(p0, ws.U));
                 v.emplace_back(Dot(p0, ws.V));
                 v.emplace_back(Dot(p3, ws.U));
@@ -85,71 +83,6 @@ void WriteHeader(ModelState& m) {
     }
 }
 
-// Sun patch of direct window I on work surface ws (I sunlit this step).
-void ComputeSunPatch(ModelState& m, int ws, int I) {
-    SunPatch& p = m.SUN_PATCH(I);
-    for (int k = 0; k < 4; ++k) p.u[k] = p.v[k] = 0.0f;
-    p.angle = 0.0f;
-    const SurfGeom& win = m.SURF_GEOM(1, I);
-    const SurfGeom& W = m.SURF_GEOM(1, ws);
-    const Vec3& sun = m.SUN_DIR;
-    const int outer = m.N_ROOM_SURF + I;
-    const Vec3 corners[4] = {win.Origin(), PlanePoint(win, win.X2, win.Y),
-                             PlanePoint(win, win.X3, win.Y), PlanePoint(win, win.X1, 0.0f)};
-    int first = 0;
-    for (int L = 1; L <= 4; ++L) {
-        const Vec3& c = corners[L - 1];
-        if (first == 0 && RAYRECT(m, c, sun, 1, outer)) first = L;
-        float a1 = 0, a2 = 0;
-        RAYRECT(m, c, sun, 1, ws, &a1, &a2);
-        p.u[L - 1] = a1;
-        p.v[L - 1] = a2;
-    }
-    if (first == 0) first = 4;
-    const int idx[4] = {first, first + 1, first + 3, first + 2};
-    for (int k = 0; k < 4; ++k) p.corner[k] = idx[k] > 4 ? idx[k] - 4 : idx[k];
-    p.angle = -std::atan(Dot(sun, W.V) / (Dot(sun, W.U) + 1e-8f)) * (180.0f / m.PI);
-
-    for (auto& row : p.flag)
-        for (int& f : row) f = 0;
-    if (m.WIN_SURR(I) == 9) return;
-    Vec3 Q[4];
-    for (int k = 0; k < 4; ++k) {
-        const int c = p.corner[k] - 1;
-        Q[k] = PlanePoint(W, p.u[c], p.v[c]);
-    }
-    const int e = m.WIN_ENCL(I);
-    for (int a = 1; a <= 3; ++a) {
-        const float fa = static_cast<float>(a - 1) / 2.0f;
-        const Vec3 E1 = Q[0] + (Q[2] - Q[0]) * fa;
-        const Vec3 E2 = Q[1] + (Q[3] - Q[1]) * fa;
-        for (int b = 1; b <= 3; ++b) {
-            const Vec3 G = E1 + (E2 - E1) * (static_cast<float>(b - 1) / 2.0f);
-            bool lit = RAYRECT(m, G, sun, 1, outer) == 1;
-            for (int s = m.N_INDOOR + 1; lit && s <= m.N_ROOM_SURF; ++s) {
-                const int count = m.N_OBST(1, s, I);
-                const std::vector<int16_t>& list = m.OBST_LIST(s, I);
-                for (int k = 0; lit && k < count && k < static_cast<int>(list.size()); ++k) {
-                    const int o = list[static_cast<size_t>(k)];
-                    float a1 = 0, a2 = 0;
-                    if (RAYRECT(m, G, sun, 1, o, &a1, &a2) &&
-                        a2 + m.SURF_GEOM(1, o).Z0 >= m.SURF_GEOM(1, s).Z0)
-                        lit = false;
-                }
-            }
-            if (lit && m.OH_TYPE(I) != 0 && m.OH_KIND(I) != 1) {
-                for (int c = m.OH_FIRST(I); lit && c < m.OH_FIRST(I + 1); ++c)
-                    if (RAYRECT(m, G, sun, m.OH_ENCL, c)) lit = false;
-            }
-            if (lit && e >= 1) {
-                for (int t = 1; lit && t <= m.ENCL_COUNT(e); ++t)
-                    if (RAYRECT(m, G, sun, e, t)) lit = false;
-            }
-            p.flag[a - 1][b - 1] = lit ? 1 : 0;
-        }
-    }
-}
-
 void WriteNodeBlock(TextUnit& out, const char* label, const float* values, int n, float k) {
     out.Write(FormatLines(label, {}));
     std::vector<FieldValue> v;
@@ -160,25 +93,25 @@ void WriteNodeBlock(TextUnit& out, const char* label, const float* values, int n
 
 }  // namespace
 
-void PLOTOUT(ModelState& m) {
+void PLOTOUT(const ModelState& m, RunContext& run) {
     if (m.PLOT_FLAG <= 0) return;
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "PLOT FILE GENERATION MODULE INITIATED");
-    m.UNIT_FACTOR_1 = 3.426259f;
-    m.UNIT_FACTOR_2 = 10.76391f;
-    const float k = m.UNIT_FACTOR_2 / 1000.0f;
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "PLOT FILE GENERATION MODULE INITIATED");
+    run.UNIT_FACTOR_1 = 3.426259f;
+    run.UNIT_FACTOR_2 = 10.76391f;
+    const float k = run.UNIT_FACTOR_2 / 1000.0f;
 
     const bool first_call =
         m.WEATHER_MODE != 2 || (m.CUR_STEP == 1 && m.CUR_MONTH == m.FIRST_MONTH);
     if (first_call) {
-        WriteHeader(m);
+        WriteHeader(m, run);
         if (m.N_WINDOWS == 0) {
-            m.PLOT.Flush();
+            run.PLOT.Flush();
             return;
         }
     }
-    if (!m.PLOT.IsOpen()) m.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
-    TextUnit& out = m.PLOT;
+    if (!run.PLOT.IsOpen()) run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = run.PLOT;
     if (m.WEATHER_MODE == 2) {
         const int hour = static_cast<int>(static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP +
                                           m.FIRST_HOUR + 0.5f);
@@ -198,12 +131,10 @@ void PLOTOUT(ModelState& m) {
         if (sun_model) out.Write(FormatLines("\"sun_patch:\"", {}));
     }
     if (sun_model && m.N_DIRECT_WINDOWS > 0) {
-        for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws) {
-            for (int I = 1; I <= m.N_DIRECT_WINDOWS; ++I)
-                if (m.WIN_SUNLIT(I)) ComputeSunPatch(m, ws, I);
+        for (int j = 1; j <= m.N_WORK_SURFACES; ++j) {
             std::vector<FieldValue> reals, ints;
             for (int I = 1; I <= m.N_DIRECT_WINDOWS; ++I) {
-                const SunPatch& p = m.SUN_PATCH(I);
+                const SunPatch& p = m.WS_SUN_PATCH(j, I);
                 for (int c = 0; c < 4; ++c) {
                     reals.emplace_back(p.u[c]);
                     reals.emplace_back(p.v[c]);

@@ -16,11 +16,11 @@ using namespace mv::kelvo;
 
 // A floor-level work surface 2 x 2 with 2 nodes and one window in the wall
 // x = 0 facing into the room (towards -x); no outside enclosure.
-void SmallRoom(ModelState& m, const std::string& plot) {
-    m.QUIET = 1;
+void SmallRoom(ModelState& m, RunContext& run, const std::string& plot) {
+    run.QUIET = 1;
     m.PLOT_FLAG = 1;
     m.plot_name = plot;
-    m.input_name = "room.in";
+    run.input_name = "room.in";
     m.MODEL_TYPE = 2;
     m.SKY_MODEL = 1;
     m.WEATHER_MODE = 3;
@@ -58,8 +58,10 @@ TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
     mv::TestDir tmp("/tmp/kvplot");
     std::string dir = tmp.path();
     ModelState m;
-    SmallRoom(m, dir + "/room.plt");
-    PLOTOUT(m);
+    RunContext run;
+    SmallRoom(m, run, dir + "/room.plt");
+    SUNPATCH(m);
+    PLOTOUT(m, run);
     const std::string pad80 = "room.in" + std::string(73, ' ');
     EXPECT_EQ(ReadAll(dir + "/room.plt"),
               "[KELVORANT_QXA_2.0_PLOT]\r\n"
@@ -90,18 +92,21 @@ TEST(PlotFile, OvercastStepWithoutTimeOrSunLines) {
                   "daylight:\r\n"
                   "    1.0764    0.5382\r\n");
     // Weather modes 1 and 3 write the header again at every call.
-    PLOTOUT(m);
+    SUNPATCH(m);
+    PLOTOUT(m, run);
     EXPECT_EQ(ReadAll(dir + "/room.plt").find("[KELVORANT_QXA_2.0_PLOT]", 1), std::string::npos);
-    EXPECT_DOUBLE_EQ(m.UNIT_FACTOR_2, 10.76391f);
+    EXPECT_DOUBLE_EQ(run.UNIT_FACTOR_2, 10.76391f);
 }
 
 TEST(PlotFile, NothingWithoutThePlotFlag) {
     mv::TestDir tmp("/tmp/kvplot");
     std::string dir = tmp.path();
     ModelState m;
-    SmallRoom(m, dir + "/room.plt");
+    RunContext run;
+    SmallRoom(m, run, dir + "/room.plt");
     m.PLOT_FLAG = 0;
-    PLOTOUT(m);
+    SUNPATCH(m);
+    PLOTOUT(m, run);
     EXPECT_FALSE(mv::FileExists(dir + "/room.plt"));
 }
 
@@ -109,7 +114,8 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     mv::TestDir tmp("/tmp/kvplot");
     std::string dir = tmp.path();
     ModelState m;
-    SmallRoom(m, dir + "/room.plt");
+    RunContext run;
+    SmallRoom(m, run, dir + "/room.plt");
     m.SKY_MODEL = 2;
     m.WEATHER_MODE = 2;
     m.FIRST_MONTH = 3;
@@ -132,14 +138,16 @@ TEST(PlotFile, ClearSkyYearStepsNightAndSunPatch) {
     m.E_SUN_H = 2000.0f;
     m.WIN_SUNLIT(1) = 1;
     m.WS_SUN(1, 1) = 80.0f;
-    PLOTOUT(m);
+    SUNPATCH(m);
+    PLOTOUT(m, run);
     // Step 2: night.
     m.CUR_STEP = 2;
     m.WIN_SUNLIT(1) = 0;
     m.E_SUN_H = m.E_SKY_H = 0.0f;
     m.SUN_ALT = m.SUN_AZI = 0.0f;
     m.WS_SUN(1, 1) = 0.0f;
-    PLOTOUT(m);
+    SUNPATCH(m);
+    PLOTOUT(m, run);
     std::string text = ReadAll(dir + "/room.plt");
     std::vector<std::string> lines = mv::SplitLines(text);
     auto at = [&](const std::string& head) {
@@ -191,13 +199,15 @@ TEST(PlotFile, SunPatchEdgeCases) {
         mv::TestDir tmp("/tmp/kvplot");
         std::string dir = tmp.path();
         ModelState m;
-        SmallRoom(m, dir + "/room.plt");
+        RunContext run;
+        SmallRoom(m, run, dir + "/room.plt");
         m.SKY_MODEL = 2;
         m.N_CLEAR_WINDOWS = 0;
         m.N_DIFFUSE_WINDOWS = 1;
         m.N_DIRECT_WINDOWS = 0;
         m.SUN_DIR = Vec3{0, 0, 1};
-        PLOTOUT(m);
+        SUNPATCH(m);
+        PLOTOUT(m, run);
         const std::string text = ReadAll(dir + "/room.plt");
         const std::string tail = "direct_sun:\r\n    0.0000    0.0000\r\nsun_patch:\r\n";
         ASSERT_GE(text.size(), tail.size());
@@ -209,12 +219,14 @@ TEST(PlotFile, SunPatchEdgeCases) {
         mv::TestDir tmp("/tmp/kvplot");
         std::string dir = tmp.path();
         ModelState m;
-        SmallRoom(m, dir + "/room.plt");
+        RunContext run;
+        SmallRoom(m, run, dir + "/room.plt");
         m.SKY_MODEL = 2;
         m.WIN_SUNLIT(1) = 1;
         const float z = 1e-6f;
         m.SUN_DIR = Vec3{1.0f, 0.0f, z};
-        PLOTOUT(m);
+        SUNPATCH(m);
+        PLOTOUT(m, run);
         std::vector<std::string> lines = mv::SplitLines(ReadAll(dir + "/room.plt"));
         ASSERT_GE(lines.size(), 2u);
         const std::string& reals = lines[lines.size() - 2];

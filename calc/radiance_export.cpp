@@ -117,18 +117,20 @@ RadianceExport BuildRadianceExport(const ModelState& m) {
         sc += "val" + digits + " polygon surface" + digits + "\r\n0\r\n0\r\n";
         sc += FormatLines("I3", {3 * (4 + 6 * cutouts)});
         sc += RadVertices(m, n, false);
+        // Each hole is joined to the outline at the surface's origin and
+        // closed at the window's own origin.
         for (int c = 1; c <= cutouts; ++c) {
             const int w = m.CUTOUT_WIN(n, c);
             sc += VertexLine(g.Origin());
             sc += RadVertices(m, w, true);
-            sc += VertexLine(g.Origin());
+            sc += VertexLine(m.SURF_GEOM(1, w).Origin());
         }
         ex.data_files.emplace_back(LuminanceFileName(m.rad_data_path, n), DataFile(m, n, mean));
     }
     return ex;
 }
 
-void RADOUT(ModelState& m) {
+void RADOUT(const ModelState& m) {
     if (!m.RADIANCE_EXPORT) return;
     const RadianceExport ex = BuildRadianceExport(m);
     std::string error;

@@ -8,6 +8,7 @@
 
 #include "calc/field_format.h"
 #include "calc/list_reader.h"
+#include "calc/luminaire_layout.h"
 #include "calc/modules.h"
 #include "calc/stop.h"
 #include "common/paths.h"
@@ -31,13 +32,43 @@ void OpenErrorFile() {
 
 void DeleteErrorFile() { std::remove(kErrorFileName); }
 
-[[noreturn]] void WriteAndStop(const std::string& line) {
-    // One message; the file stays on disk.
+// The error file's one message; the file stays on disk.
+void WriteErrorMessage(const std::string& line) {
     WriteFileAtomic(kErrorFileName, "\r\n  " + line + "\r\n");
-    Stop("50");
+}
+
+[[noreturn]] void WriteAndStop(const std::string& line) {
+    WriteErrorMessage(line);
+    Stop(kStopInvalidInput);
 }
 
 bool OutsideUnit(float v) { return !(v >= 0.0f && v <= 1.0f); }
+
+// Lengths and positions of the rectangular room stay below 1000 units, the
+// width of the report's fields for them; the general model's surfaces stay
+// within 9999 units of the origin, the width of the plot file's fields.
+constexpr float kMaxRoomLength = 1000.0f;
+constexpr float kMaxCoordinate = 9999.0f;
+
+bool Within(float v, float limit) { return std::fabs(v) < limit; }
+bool PositiveBelow(float v, float limit) { return v > 0.0f && v < limit; }
+
+// A surface line of the general model (angles in degrees) whose lengths or
+// corners lie outside the plot file's fields.
+bool SurfaceTooLarge(const SurfGeom& g, float deg) {
+    for (float v : {g.X1, g.X2, g.X3, g.Y})
+        if (!Within(v, kMaxCoordinate)) return true;
+    const Mat3 a = RotateAxes(g.BETAX * deg, g.PSIX * deg, g.BETAY * deg, g.PSIY * deg);
+    const Vec3 o = g.Origin();
+    for (const Vec3& p :
+         {o, o + g.X1 * a.u, o + g.X2 * a.u + g.Y * a.v, o + g.X3 * a.u + g.Y * a.v})
+        for (int k = 0; k < 3; ++k)
+            if (!Within(p[k], kMaxCoordinate)) return true;
+    return false;
+}
+
+// Luminaires of one group at most.
+constexpr int kMaxLuminaires = 1000;
 
 // Grid check of a room surface: more nodes than the tables hold, or a count
 // below 1 (an empty grid would leave the surface without nodes to divide by).
@@ -108,11 +139,29 @@ void SetDerivedCounts(ModelState& m) {
     m.N_ROOM_SURF = m.N_INDOOR + m.N_WORK_SURFACES;
 }
 
-void WriteCountRecord(ModelState& m) {
-    if (!m.TRANSFORM) return;
-    m.INPUTPLT += FormatLines(
+void WriteCountRecord(const ModelState& m, RunContext& run) {
+    if (!run.TRANSFORM) return;
+    run.INPUTPLT += FormatLines(
         "8I4", {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                 m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES});
+}
+
+// The overhang of window w (OH_TYPE read with the window's line): its line
+// when there is one, and the checks of both. The type selects the overhang
+// surfaces and the report's lines, the kind how light passes the overhang:
+// codes outside 0..6 and 0..2 are refused.
+void ReadOverhang(ModelState& m, ListReader& in, int w, float limit) {
+    if (m.OH_TYPE(w) < 0 || m.OH_TYPE(w) > 6)
+        FailValidation("Illegal Overhang Type for Window ", w);
+    if (m.OH_TYPE(w) == 0) return;
+    in.ReadOrFail(m.OH_WIDTH(w), m.OH_DIST(w), m.OH_REFL(w), m.OH_KIND(w), m.OH_TAU(w));
+    if (m.OH_KIND(w) == 0) m.OH_TAU(w) = 0.0f;
+    if (OutsideUnit(m.OH_REFL(w))) FailValidation("Illegal Overhang Reflectance for Window ", w);
+    if (OutsideUnit(m.OH_TAU(w))) FailValidation("Illegal Overhang Transmittance for Window ", w);
+    if (!(Within(m.OH_WIDTH(w), limit) && Within(m.OH_DIST(w), limit)))
+        FailValidation("Illegal Overhang Size for Window ", w);
+    if (m.OH_KIND(w) < 0 || m.OH_KIND(w) > 2)
+        FailValidation("Illegal Overhang Property for Window ", w);
 }
 
 // ---------------------------------------------------------------------------
@@ -270,15 +319,17 @@ void ExpandRectRoom(ModelState& m) {
     }
 }
 
-void ReadRectRoom(ModelState& m, ListReader& in) {
+void ReadRectRoom(ModelState& m, RunContext& run, ListReader& in) {
     in.ReadOrFail(m.ROOM_W, m.ROOM_D, m.ROOM_H);
     // A room without extent has no node cells to divide by.
-    if (!(m.ROOM_W > 0.0f && m.ROOM_D > 0.0f && m.ROOM_H > 0.0f)) {
+    if (!(PositiveBelow(m.ROOM_W, kMaxRoomLength) && PositiveBelow(m.ROOM_D, kMaxRoomLength) &&
+          PositiveBelow(m.ROOM_H, kMaxRoomLength))) {
         FailValidation("Illegal Room Dimensions");
     }
     in.ReadOrFail(m.ROOM_ELEV, m.ORIENTATION);
+    if (!Within(m.ROOM_ELEV, kMaxRoomLength)) FailValidation("Illegal Room Elevation");
     m.SUN_TURN = 0.0f;
-    ECHOINPUT(m, EchoBlock::kRectTitle);
+    ECHOINPUT(m, run, EchoBlock::kRectTitle);
 
     int N = 0, wall = 1, lum = 0;
     in.ReadOrFail(N, wall, lum);
@@ -286,17 +337,23 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     if (N < 1) wall = 1;
     if (N > kMaxWindows) FailValidation("Number of Windows Exceeds Maximum");
     if (N < 0) FailValidation("Illegal Number of Windows");
-    if (wall != 1 && wall != 2) FailValidation("Illegal Window Wall");
+    // The shell offers the walls 1 to 4; walls 3 and 4 hold the windows as
+    // the front wall does, the wall whose outward normal the orientation gives.
+    if (wall < 1 || wall > 4) FailValidation("Illegal Window Wall");
+    wall = wall == 2 ? 2 : 1;
     m.WINDOW_WALL = wall;
     m.N_WINDOWS = N;
-    ECHOINPUT(m, EchoBlock::kRectWindowWall);
+    ECHOINPUT(m, run, EchoBlock::kRectWindowWall);
 
     for (int i = 1; i <= N; ++i) {
         in.ReadOrFail(m.WIN_WIDTH(i), m.WIN_HEIGHT(i), m.WIN_OFFSET(i), m.WIN_CENTRE(i),
                       m.GRID_N1(i), m.GRID_N2(i), m.SURF_REFL(1, i));
-        if (!(m.WIN_WIDTH(i) > 0.0f && m.WIN_HEIGHT(i) > 0.0f)) {
+        if (!(PositiveBelow(m.WIN_WIDTH(i), kMaxRoomLength) &&
+              PositiveBelow(m.WIN_HEIGHT(i), kMaxRoomLength))) {
             FailValidation("Illegal Window Size for Window ", i);
         }
+        if (!(Within(m.WIN_OFFSET(i), kMaxRoomLength) && Within(m.WIN_CENTRE(i), kMaxRoomLength)))
+            FailValidation("Illegal Window Position for Window ", i);
         CheckGrid(m.GRID_N1(i), m.GRID_N2(i), i);
         if (OutsideUnit(m.SURF_REFL(1, i)))
             FailValidation("Illegal Reflectance for Indoor Surface ", i);
@@ -306,23 +363,18 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (OutsideUnit(m.WIN_TAU(i))) FailValidation("Illegal Transmittance for Window ", i);
         if (OutsideUnit(m.WIN_MAINT(i)))
             FailValidation("Illegal Maintenance Factor for Window ", i);
+        if (!Within(m.WIN_THICK(i), kMaxRoomLength))
+            FailValidation("Illegal Window Thickness for Window ", i);
         if (type == 1) ++m.N_CLEAR_WINDOWS;
         if (type == 2) ++m.N_CURTAIN_WINDOWS;
         if (type == 3) ++m.N_DIFFUSE_WINDOWS;
         m.WIN_SURR(i) = wall == 1 ? 1 : 0;
         m.WIN_ENCL(i) = wall == 1 ? 2 : 0;
         m.WIN_CLEAR(i) = 1.0f;
-        if (m.OH_TYPE(i) != 0) {
-            in.ReadOrFail(m.OH_WIDTH(i), m.OH_DIST(i), m.OH_REFL(i), m.OH_KIND(i), m.OH_TAU(i));
-            if (m.OH_KIND(i) == 0) m.OH_TAU(i) = 0.0f;
-            if (OutsideUnit(m.OH_REFL(i)))
-                FailValidation("Illegal Overhang Reflectance for Window ", i);
-            if (OutsideUnit(m.OH_TAU(i)))
-                FailValidation("Illegal Overhang Transmittance for Window ", i);
-        }
+        ReadOverhang(m, in, i, kMaxRoomLength);
         if (type == 2) in.ReadOrFail(m.WIN_CLEAR(i));
         if (type == 3) m.WIN_CLEAR(i) = 0.0f;
-        ECHOINPUT(m, EchoBlock::kRectWindow, i);
+        ECHOINPUT(m, run, EchoBlock::kRectWindow, i);
     }
     // Clear, then sheer-curtain, then diffusing windows (stable).
     if (N >= 2) {
@@ -349,7 +401,8 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         m.SURF_REFL(1, s) = m.FACE_REFL(p);
     }
     in.ReadOrFail(m.FACE_N1(7), m.FACE_N2(7), m.WORK_ELEV);
-    if (m.LINK_RUN == 1) {
+    if (!Within(m.WORK_ELEV, kMaxRoomLength)) FailValidation("Illegal Work Surface Elevation");
+    if (run.LINK_RUN == 1) {
         m.FACE_N1(7) = 5;
         m.FACE_N2(7) = 5;
     } else {
@@ -357,7 +410,7 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
     }
     m.GRID_N1(N + 7) = m.FACE_N1(7);
     m.GRID_N2(N + 7) = m.FACE_N2(7);
-    ECHOINPUT(m, EchoBlock::kRectFaces);
+    ECHOINPUT(m, run, EchoBlock::kRectFaces);
 
     if (m.LUM_FLAG == 1) {
         Vec3& o = m.GROUP_ORIGIN(1);
@@ -373,7 +426,8 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (m.LUM_NX(1) * m.LUM_NY(1) > kMaxNodes) {
             FailValidation("Number of Point Sources Exceeds Maximum for Group ", 1);
         }
-        ECHOINPUT(m, EchoBlock::kRectLumGroup);
+        CheckLuminaireGroup(m, 1);
+        ECHOINPUT(m, run, EchoBlock::kRectLumGroup);
         IESREAD(m, in, 1, 1);
     }
 
@@ -390,11 +444,20 @@ void ReadRectRoom(ModelState& m, ListReader& in) {
         if (m.OBST_FLAG == 1 && OutsideUnit(m.OBS_REFL)) {
             FailValidation("Illegal Reflectance for Surface ", 3, "  in Enclosure ", 1);
         }
-        ECHOINPUT(m, EchoBlock::kRectBuilding);
+        // Outside surfaces without area have no light to exchange.
+        if (!(PositiveBelow(m.BLD_HEIGHT, kMaxRoomLength) &&
+              PositiveBelow(m.BLD_WIDTH, kMaxRoomLength) && Within(m.BLD_OFFSET, kMaxRoomLength)))
+            FailValidation("Illegal Size of Subject Building");
+        if (m.OBST_FLAG == 1 &&
+            !(PositiveBelow(m.OBS_HEIGHT, kMaxRoomLength) &&
+              PositiveBelow(m.OBS_WIDTH, kMaxRoomLength) &&
+              PositiveBelow(m.OBS_DIST, kMaxRoomLength) && Within(m.OBS_OFFSET, kMaxRoomLength)))
+            FailValidation("Illegal Size of Obstruction");
+        ECHOINPUT(m, run, EchoBlock::kRectBuilding);
     }
 
     ExpandRectRoom(m);
-    WriteCountRecord(m);
+    WriteCountRecord(m, run);
 }
 
 // ---------------------------------------------------------------------------
@@ -430,12 +493,12 @@ void ReadRoomObstructions(ModelState& m, ListReader& in, int s) {
     }
 }
 
-void ReadGeneralModel(ModelState& m, ListReader& in) {
+void ReadGeneralModel(ModelState& m, RunContext& run, ListReader& in) {
     in.ReadOrFail(m.ORIENTATION);
     m.SUN_TURN = m.ORIENTATION;
     in.ReadOrFail(m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES);
-    WriteCountRecord(m);
+    WriteCountRecord(m, run);
     SetDerivedCounts(m);
     for (int c : {m.N_CLEAR_WINDOWS, m.N_CURTAIN_WINDOWS, m.N_DIFFUSE_WINDOWS, m.N_PLAIN_WALLS,
                   m.N_CUTOUT_WALLS, m.N_WORK_SURFACES, m.N_LUM_GROUPS, m.N_ENCLOSURES}) {
@@ -451,13 +514,15 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
     }
     if (m.N_LUM_GROUPS > kMaxLumGroups)
         FailValidation("Number of Luminaire Groups Exceeds Maximum");
-    ECHOINPUT(m, EchoBlock::kGenCounts);
+    ECHOINPUT(m, run, EchoBlock::kGenCounts);
 
     for (int s = 1; s <= m.N_INDOOR; ++s) {
         ReadSurfaceLine(m, in, 1, s, true, true);
         CheckGrid(m.GRID_N1(s), m.GRID_N2(s), s);
         if (OutsideUnit(m.SURF_REFL(1, s)))
             FailValidation("Illegal Reflectance for Indoor Surface ", s);
+        if (SurfaceTooLarge(m.SURF_GEOM(1, s), m.DEGRAD))
+            FailValidation("Illegal Size for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
 
         if (s > m.N_WINDOWS + m.N_PLAIN_WALLS) {
@@ -490,39 +555,34 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             if (OutsideUnit(m.WIN_TAU(s))) FailValidation("Illegal Transmittance for Window ", s);
             if (OutsideUnit(m.WIN_MAINT(s)))
                 FailValidation("Illegal Maintenance Factor for Window ", s);
-            if (m.OH_TYPE(s) != 0) {
-                in.ReadOrFail(m.OH_WIDTH(s), m.OH_DIST(s), m.OH_REFL(s), m.OH_KIND(s), m.OH_TAU(s));
-                if (m.OH_KIND(s) == 0) m.OH_TAU(s) = 0.0f;
-                if (OutsideUnit(m.OH_REFL(s))) {
-                    FailValidation("Illegal Overhang Reflectance for Window ", s);
-                }
-                if (OutsideUnit(m.OH_TAU(s))) {
-                    FailValidation("Illegal Overhang Transmittance for Window ", s);
-                }
-            }
+            if (!Within(m.WIN_THICK(s), kMaxCoordinate))
+                FailValidation("Illegal Window Thickness for Window ", s);
+            ReadOverhang(m, in, s, kMaxCoordinate);
             m.WIN_ENCL(s) = (surr == 1 || surr == 2) ? surr + 1 : (surr == 9 ? 1 : 0);
             m.WIN_CLEAR(s) = s > m.N_DIRECT_WINDOWS ? 0.0f : 1.0f;
             m.WIN_TYPE(s) = s <= m.N_CLEAR_WINDOWS ? 1 : (s <= m.N_DIRECT_WINDOWS ? 2 : 3);
             if (s > m.N_CLEAR_WINDOWS && s <= m.N_DIRECT_WINDOWS) in.ReadOrFail(m.WIN_CLEAR(s));
         }
-        ECHOINPUT(m, EchoBlock::kGenSurface, s);
+        ECHOINPUT(m, run, EchoBlock::kGenSurface, s);
     }
 
     for (int s = m.N_INDOOR + 1; s <= m.N_ROOM_SURF; ++s) {
         ReadSurfaceLine(m, in, 1, s, false, true);
-        if (m.LINK_RUN == 1) {
+        if (run.LINK_RUN == 1) {
             m.GRID_N1(s) = 5;
             m.GRID_N2(s) = 5;
         } else {
             CheckGrid(m.GRID_N1(s), m.GRID_N2(s), s);
         }
         m.SURF_REFL(1, s) = 1.0f;
+        if (SurfaceTooLarge(m.SURF_GEOM(1, s), m.DEGRAD))
+            FailValidation("Illegal Size for Indoor Surface ", s);
         ToRadians(m, m.SURF_GEOM(1, s));
         ReadRoomObstructions(m, in, s);
-        ECHOINPUT(m, EchoBlock::kGenWorkSurface, s);
+        ECHOINPUT(m, run, EchoBlock::kGenWorkSurface, s);
     }
 
-    if (m.N_LUM_GROUPS > 0) LUMINPUT(m, in);
+    if (m.N_LUM_GROUPS > 0) LUMINPUT(m, run, in);
 
     if (m.N_WINDOWS >= 1 && m.N_ENCLOSURES != 0) {
         for (int k = 1; k <= m.N_ENCLOSURES; ++k) {
@@ -531,13 +591,17 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
             if (m.ENCL_COUNT(e) < 0 || m.ENCL_COUNT(e) > kMaxSurfaces) {
                 FailValidation("Number of Surfaces Exceeds Maximum in Enclosure ", k);
             }
-            ECHOINPUT(m, EchoBlock::kGenSurrounding, k);
+            ECHOINPUT(m, run, EchoBlock::kGenSurrounding, k);
             const int n = m.ENCL_COUNT(e);
             for (int t = 1; t <= n; ++t) {
                 ReadSurfaceLine(m, in, e, t, true, false);
                 if (OutsideUnit(m.SURF_REFL(e, t))) {
                     FailValidation("Illegal Reflectance for Surface ", t, "  in Enclosure ", k);
                 }
+                // A surface without area has no light to exchange.
+                const SurfGeom& g = m.SURF_GEOM(e, t);
+                if (SurfaceTooLarge(g, m.DEGRAD) || !((g.X1 + g.X3 - g.X2) * g.Y != 0.0f))
+                    FailValidation("Illegal Size for Surface ", t, "  in Enclosure ", k);
                 ToRadians(m, m.SURF_GEOM(e, t));
                 std::vector<int> codes;
                 std::vector<std::vector<int16_t>> lists;
@@ -550,7 +614,7 @@ void ReadGeneralModel(ModelState& m, ListReader& in) {
                     const auto& l = lists[static_cast<size_t>(u)];
                     m.OBST_OUT_LIST(e, t, u) = l.empty() ? 0 : l.front();
                 }
-                ECHOINPUT(m, EchoBlock::kGenOutsideSurface, t, k);
+                ECHOINPUT(m, run, EchoBlock::kGenOutsideSurface, t, k);
             }
         }
         for (int k = 1; k <= m.N_ENCLOSURES; ++k) {
@@ -630,11 +694,22 @@ std::vector<int> LoopMonths(const ModelState& m) {
     return months;
 }
 
+// The range checks of the atmosphere of a month (weather mode 3: month 1).
+void CheckAtmosphere(const ModelState& m, int month) {
+    const float w = m.COND_WATER(month), b = m.TURBIDITY(month);
+    if (!(w >= 0.0f && w <= 10.0f)) {
+        FailValidation("Thickness of Condensable Water Out of Range for Month ", month);
+    }
+    if (!(b >= 0.0f && b <= 0.5f)) {
+        FailValidation("Turbidity Coefficient Out of Range for Month ", month);
+    }
+}
+
 // False when the sky data are not read (a model without windows).
-bool ReadSkyData(ModelState& m, ListReader& in) {
+bool ReadSkyData(ModelState& m, RunContext& run, ListReader& in) {
     m.FIRST_MONTH = m.LAST_MONTH = m.MONTH_STEP = m.N_STEPS = m.LOOP_DAY = 1;
     if (m.N_WINDOWS < 1) return false;
-    const bool link = m.LINK_RUN == 1;
+    const bool link = run.LINK_RUN == 1;
     if (link && m.WEATHER_MODE != 2) {
         FailValidation("Illegal weather model for TAMBREXOL run ", m.WEATHER_MODE);
     }
@@ -646,8 +721,8 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
             if (m.SKY_MODEL != 2) {
                 FailValidation("Illegal sky model in input for TAMBREXOL run ", m.SKY_MODEL);
             }
-            m.SKY_MODEL = m.PASS_NUMBER <= 2 ? m.PASS_NUMBER : 4;
-            SHOWSKYMODEL(m, m.SKY_MODEL);
+            m.SKY_MODEL = run.PASS_NUMBER <= 2 ? run.PASS_NUMBER : 4;
+            SHOWSKYMODEL(run, m.SKY_MODEL);
         }
         CheckSkyModel(m);
         in.ReadOrFail(m.FIRST_MONTH, m.LAST_MONTH, m.MONTH_STEP, m.LOOP_DAY, m.FIRST_HOUR,
@@ -660,10 +735,16 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
             FailValidation("Illegal Month in Time Loop");
         }
         if (m.MONTH_STEP < 1) FailValidation("Illegal Month Increment");
+        if (m.LOOP_DAY < 1 || m.LOOP_DAY > 31) FailValidation("Illegal Day in Time Loop");
+        for (float hour : {m.FIRST_HOUR, m.LAST_HOUR})
+            if (!(hour >= 0.0f && hour <= 24.0f))
+                FailValidation("Illegal Time of Day in Time Loop");
         if (!(m.HOUR_STEP > 0.0f)) FailValidation("Illegal Time Increment");
         const float steps = std::trunc((m.LAST_HOUR - m.FIRST_HOUR) / m.HOUR_STEP + 1.1f);
         if (!(steps <= 32767.0f)) FailValidation("Illegal Time Increment");
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        // A loop that runs no month or no step would end without results.
+        if (steps < 1.0f || LoopMonths(m).empty()) FailValidation("Empty Time Loop");
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             const std::vector<int> months = LoopMonths(m);
             in.Begin();
@@ -672,16 +753,10 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
                 in.NextOrFail(m.TURBIDITY(month));
             }
             in.End();
-            ECHOINPUT(m, EchoBlock::kSkyMonthHeader);
+            ECHOINPUT(m, run, EchoBlock::kSkyMonthHeader);
             for (int month : months) {
-                const float w = m.COND_WATER(month), b = m.TURBIDITY(month);
-                if (!(w >= 0.0f && w <= 10.0f)) {
-                    FailValidation("Thickness of Condensable Water Out of Range for Month ", month);
-                }
-                if (!(b >= 0.0f && b <= 0.5f)) {
-                    FailValidation("Turbidity Coefficient Out of Range for Month ", month);
-                }
-                ECHOINPUT(m, EchoBlock::kSkyMonth, month);
+                CheckAtmosphere(m, month);
+                ECHOINPUT(m, run, EchoBlock::kSkyMonth, month);
             }
         }
         m.N_STEPS = static_cast<int>(steps);
@@ -689,14 +764,17 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
         in.ReadOrFail(m.SUN_ALT, m.SUN_AZI, m.STATION_ALT, m.SKY_MODEL, m.GROUND_REFL);
         SetGivenSun(m);
         CheckSkyModel(m);
-        ECHOINPUT(m, EchoBlock::kSkyData);
-        if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) in.ReadOrFail(m.COND_WATER(1), m.TURBIDITY(1));
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
+        if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
+            in.ReadOrFail(m.COND_WATER(1), m.TURBIDITY(1));
+            CheckAtmosphere(m, 1);
+        }
     } else {
         in.ReadOrFail(m.DIR_INSOL, m.DIR_EFFIC, m.DIF_INSOL, m.DIF_EFFIC, m.SKY_MODEL,
                       m.GROUND_REFL);
         CheckSkyModel(m);
         m.E_SKY_H = m.DIF_INSOL * m.DIF_EFFIC;
-        ECHOINPUT(m, EchoBlock::kSkyData);
+        ECHOINPUT(m, run, EchoBlock::kSkyData);
         if (m.SKY_MODEL == 2 || m.SKY_MODEL == 4) {
             in.ReadOrFail(m.SUN_ALT, m.SUN_AZI);
             SetGivenSun(m);
@@ -710,6 +788,20 @@ bool ReadSkyData(ModelState& m, ListReader& in) {
 }  // namespace
 
 void FailValidation(const std::string& text) { WriteAndStop(text); }
+
+void StopWithMessage(const std::string& code, const std::string& text) {
+    WriteErrorMessage(text);
+    throw StopRun{code};
+}
+
+void CheckLuminaireGroup(const ModelState& m, int g) {
+    const float limit = m.MODEL_TYPE == 1 ? kMaxRoomLength : kMaxCoordinate;
+    const Vec3& o = m.GROUP_ORIGIN(g);
+    for (float v : {o.x, o.y, o.z, m.GROUP_XB(g), m.GROUP_YB(g), m.LUM_X(g), m.LUM_Y(g)})
+        if (!Within(v, limit)) FailValidation("Illegal Size of Luminaire Group ", g);
+    if (static_cast<long>(m.GROUP_NX(g)) * m.GROUP_NY(g) > kMaxLuminaires)
+        FailValidation("Number of Luminaires Exceeds Maximum for Group ", g);
+}
 
 void FailValidation(const std::string& text, int n) { WriteAndStop(text + FormatInteger(n, 2)); }
 
@@ -728,19 +820,20 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number) {
     return StripExtension(input_name) + std::to_string(sky) + ".plt";
 }
 
-void READIN(ModelState& m) {
+void READIN(ModelState& m, RunContext& run) {
     m.ResetModel();
-    if (m.TRANSFORM) {
+    run.NewReading();
+    if (run.TRANSFORM) {
         // Emptied now; GEOMETRY writes the whole file.
         if (!WriteFileAtomic(kInputPlotName, "")) {
             RunTimeFailure(std::string("cannot create ") + kInputPlotName);
         }
     }
     m.RADIANCE_EXPORT = false;
-    m.LINK_RUN = 0;
+    run.LINK_RUN = 0;
     OpenErrorFile();
     ListReader in;
-    if (!in.Open(m.input_name)) RunTimeFailure("cannot open model file " + m.input_name);
+    if (!in.Open(run.input_name)) RunTimeFailure("cannot open model file " + run.input_name);
 
     std::string magic;
     in.ReadTextOrFail(magic, 80);
@@ -748,21 +841,21 @@ void READIN(ModelState& m) {
 
     int radiance = 0, unused1 = 0, unused2 = 0;
     float unused3 = 0.0f;
-    if (in.Read(m.MODEL_TYPE, m.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG, m.PLOT_FLAG,
-                radiance, unused1, unused2, unused3) != Status::kOk) {
-        Stop("67");
+    if (in.Read(m.MODEL_TYPE, run.LINK_RUN, m.WEATHER_MODE, m.ITERATIONS, m.REPORT_FLAG,
+                m.PLOT_FLAG, radiance, unused1, unused2, unused3) != Status::kOk) {
+        Stop(kStopControlLine);
     }
     m.RADIANCE_EXPORT = radiance == 1;
 
-    SHOWBANNER(m);
-    SHOWMODULE(m, "INPUT READ-IN MODULE INITIATED");
-    if (m.LINK_RUN == 1) {
+    SHOWBANNER(run);
+    SHOWMODULE(run, "INPUT READ-IN MODULE INITIATED");
+    if (run.LINK_RUN == 1) {
         m.REPORT_FLAG = 0;
         m.RADIANCE_EXPORT = false;
-        m.PASS_NUMBER += 1;
-        SHOWMODELTITLE(m, m.title);
+        run.PASS_NUMBER += 1;
+        SHOWMODELTITLE(run, m.title);
     } else {
-        m.PASS_NUMBER = 3;
+        run.PASS_NUMBER = 3;
     }
 
     std::string skip;
@@ -772,16 +865,16 @@ void READIN(ModelState& m) {
     if (m.REPORT_FLAG > 0) {
         in.ReadTextOrFail(m.report_name, 80);
         m.report_name = ToSlashes(m.report_name);
-        if (m.TRANSFORM) {
+        if (run.TRANSFORM) {
             m.REPORT_FLAG = 0;
         } else {
-            m.REPORT.CreateOrFail(m.report_name);
+            run.REPORT.CreateOrFail(m.report_name);
         }
     }
     if (m.PLOT_FLAG > 0) {
         in.ReadTextOrFail(m.plot_name, 80);
         m.plot_name = ToSlashes(m.plot_name);
-        if (m.LINK_RUN == 1) m.plot_name = LINKPLOTNAME(m.input_name, m.PASS_NUMBER);
+        if (run.LINK_RUN == 1) m.plot_name = LINKPLOTNAME(run.input_name, run.PASS_NUMBER);
     }
     if (m.RADIANCE_EXPORT) {
         in.ReadTextOrFail(m.rad_scene, 80);
@@ -792,12 +885,12 @@ void READIN(ModelState& m) {
     }
 
     if (m.MODEL_TYPE == 1) {
-        ReadRectRoom(m, in);
+        ReadRectRoom(m, run, in);
     } else {
-        ReadGeneralModel(m, in);
+        ReadGeneralModel(m, run, in);
     }
     FillRoomEnclosure(m);
-    ReadSkyData(m, in);
+    ReadSkyData(m, run, in);
     // A clean reading leaves no error file (also for a model without
     // windows, which reads no sky data).
     DeleteErrorFile();

@@ -6,11 +6,13 @@
 #include <memory>
 #include <sstream>
 
+#include "calc/calc_main.h"
 #include "calc/geometry.h"
 #include "calc/model_state.h"
 #include "calc/stop.h"
-#include "calc/test_scratch_dir.h"
 #include "common/paths.h"
+#include "common/test_dir.h"
+#include "common/textfile.h"
 
 namespace mv::kelvo {
 namespace {
@@ -102,15 +104,15 @@ std::string Repeat(const std::string& item, int n) {
 
 // Reads the text as the model file of a normal run; gives the stop code ("" when
 // the reading was clean).
-std::string ReadModel(ModelState& m, const std::string& text, int transform = 0) {
-    ScratchDir::Write("model.in", text);
-    m.input_name = "model.in";
-    m.TRANSFORM = transform;
-    m.QUIET = 1;
-    m.PASS_NUMBER = 0;
-    m.screen.SetAnsi(false);
+std::string ReadModel(ModelState& m, RunContext& run, const std::string& text, int transform = 0) {
+    EXPECT_TRUE(WriteFileAtomic("model.in", text));
+    run.input_name = "model.in";
+    run.TRANSFORM = transform;
+    run.QUIET = 1;
+    run.PASS_NUMBER = 0;
+    run.screen.SetAnsi(false);
     try {
-        READIN(m);
+        READIN(m, run);
     } catch (const StopRun& s) {
         return s.code;
     }
@@ -136,7 +138,29 @@ TEST(ReadIn, ValidationMessages) {
         {"21 windows", R, 7, "21 1 0", "Number of Windows Exceeds Maximum"},
         {"window width 0", R, 8, "0 1.5 0 1.6 16 12 0.05", "Illegal Window Size for Window  1"},
         {"negative windows", R, 7, "-1 1 0", "Illegal Number of Windows"},
-        {"window wall 3", R, 7, "1 3 0", "Illegal Window Wall"},
+        {"window wall 3 passes", R, 7, "1 3 0", ""},
+        {"window wall 4 passes", R, 7, "1 4 0", ""},
+        {"window wall 5", R, 7, "1 5 0", "Illegal Window Wall"},
+        {"window wall 0", R, 7, "1 0 0", "Illegal Window Wall"},
+        // Sizes whose values or results would not fit their fields.
+        {"room 65 km wide", R, 5, "65000 5 2.7", "Illegal Room Dimensions"},
+        {"room 999 wide passes", R, 5, "999 5 2.7", ""},
+        {"elevation 1e6", R, 6, "1e6 0", "Illegal Room Elevation"},
+        {"window 1e10 wide", R, 8, "1e10 1.5 0 1.6 16 12 0.05",
+         "Illegal Window Size for Window  1"},
+        {"window 32 km off its wall", R, 8, "2 1.5 32000 1.6 16 12 0.05",
+         "Illegal Window Position for Window  1"},
+        {"window thickness 1e30", R, 9, "1 1 0.9 1e30 0", "Illegal Window Thickness for Window  1"},
+        {"overhang 1e9 deep", R, 9, "1 1 0.9 0 1\n1e9 0.2 0.5 0 0",
+         "Illegal Overhang Size for Window  1"},
+        {"work plane 5000 up", R, 16, "9 9 5000", "Illegal Work Surface Elevation"},
+        // Outside surfaces without area.
+        {"building height 0", R, 18, "0 5 0 0.5", "Illegal Size of Subject Building"},
+        {"building width 0", R, 18, "2.7 0 0 0.5", "Illegal Size of Subject Building"},
+        {"obstruction height 0", R, 17, "1\n0 5 0 3 0.5", "Illegal Size of Obstruction"},
+        {"obstruction width 0", R, 17, "1\n3 0 0 3 0.5", "Illegal Size of Obstruction"},
+        {"obstruction distance 0", R, 17, "1\n3 5 0 0 0.5", "Illegal Size of Obstruction"},
+        {"obstruction passes", R, 17, "1\n3 5 0 3 0.5", ""},
         {"window grid 21x20", R, 8, "2 1.5 0 1.6 21 20 0.05",
          "Number of Nodes Exceeds Maximum for Indoor Surface 1"},
         {"window grid 0", R, 8, "2 1.5 0 1.6 0 12 0.05",
@@ -149,6 +173,11 @@ TEST(ReadIn, ValidationMessages) {
         {"maintenance", R, 9, "1 -0.1 0.9 0 0", "Illegal Maintenance Factor for Window  1"},
         {"overhang reflectance", R, 9, "1 1 0.9 0 1\n0.8 0.2 1.5 0 0",
          "Illegal Overhang Reflectance for Window  1"},
+        {"overhang type 7", R, 9, "1 1 0.9 0 7\n0.8 0.2 0.5 0 0",
+         "Illegal Overhang Type for Window  1"},
+        {"overhang property 3", R, 9, "1 1 0.9 0 1\n0.8 0.2 0.5 3 0.5",
+         "Illegal Overhang Property for Window  1"},
+        {"overhang type 6, translucent, passes", R, 9, "1 1 0.9 0 6\n0.8 0.2 0.5 2 0.5", ""},
         {"front wall grid (surface N+6)", R, 10, "21 20 0.5",
          "Number of Nodes Exceeds Maximum for Indoor Surface 7"},
         {"left side reflectance (line 2)", R, 11, "20 11 1.1",
@@ -163,7 +192,11 @@ TEST(ReadIn, ValidationMessages) {
         {"ground 1.01", R, 19, "40 0 400 1 1.01", "Illegal Ground Reflectance"},
         {"ground 0 passes", R, 19, "40 0 400 1 0", ""},
         {"ground 1 passes", R, 19, "40 0 400 1 1", ""},
-        {"mode 3 turbidity not checked", R, 19, "40 0 400 2 0.1\n2 0.9", ""},
+        {"mode 3 turbidity", R, 19, "40 0 400 2 0.1\n2 0.9",
+         "Turbidity Coefficient Out of Range for Month  1"},
+        {"mode 3 water", R, 19, "40 0 400 4 0.1\n11 0.1",
+         "Thickness of Condensable Water Out of Range for Month  1"},
+        {"mode 3 atmosphere passes", R, 19, "40 0 400 2 0.1\n10 0.5", ""},
         {"link run in weather mode 3", R, 3, "1 1 3 8 0 1 0 3 400 0.25",
          "Illegal weather model for TAMBREXOL run  3"},
         // General model: counts.
@@ -196,10 +229,25 @@ TEST(ReadIn, ValidationMessages) {
          "Illegal Overhang Reflectance for Window  1"},
         {"overhang tau", G, 12, "1 1 0.9 0 1\n0.5 0.1 0.5 1 1.5",
          "Illegal Overhang Transmittance for Window  1"},
+        {"overhang type -1", G, 12, "1 1 0.9 0 -1", "Illegal Overhang Type for Window  1"},
+        {"overhang property -1", G, 12, "1 1 0.9 0 5\n0.5 0.1 0.5 -1 0.5",
+         "Illegal Overhang Property for Window  1"},
         {"cut-out entry 7", G, 16, "1 7", "Illegal Surface Occupying Cutout in Surface  3"},
         {"101 cut-outs", G, 16, "101 1", "Illegal Number of Cutouts in Surface  3"},
         {"work surface grid 0", G, 18, "4 -5 2.5 0.8 5 0 5 5 90 -90 90 0 4 0",
          "Illegal Number of Nodes for Indoor Surface  4"},
+        {"window origin 32 km away", G, 10, "1 0 32000 0.85 2 0 2 1.5 90 -90 0 0 0.05 4 3",
+         "Illegal Size for Indoor Surface  1"},
+        {"wall 1e10 long", G, 13, "2 -5 2.5 0 1e10 0 5 2.7 90 0 0 0 0.5 4 4",
+         "Illegal Size for Indoor Surface  2"},
+        {"corner beyond the fields", G, 18, "4 5 2.5 0.8 5 0 5 9998 90 -90 90 0 4 4",
+         "Illegal Size for Indoor Surface  4"},
+        {"window thickness 1e20", G, 12, "1 1 0.9 1e20 0",
+         "Illegal Window Thickness for Window  1"},
+        {"outside surface height 0", G, 21, "1 0 -2.5 0 5 0 5 0 90 90 0 0 0.4",
+         "Illegal Size for Surface  1  in Enclosure  1"},
+        {"outside surface 1e9 away", G, 21, "1 0 -2.5 1e9 5 0 5 8 90 90 0 0 0.4",
+         "Illegal Size for Surface  1  in Enclosure  1"},
         {"101 outside surfaces", G, 20, "101",
          "Number of Surfaces Exceeds Maximum in Enclosure  1"},
         {"outside reflectance", G, 21, "1 0 -2.5 0 5 0 5 8 90 90 0 0 1.4",
@@ -219,6 +267,14 @@ TEST(ReadIn, ValidationMessages) {
         {"month 13", G, 29, "1 13 3 15 8 17 1", "Illegal Month in Time Loop"},
         {"hour step 0", G, 29, "1 12 3 15 8 17 0", "Illegal Time Increment"},
         {"hour step too small", G, 29, "1 12 3 15 1 24 0.0001", "Illegal Time Increment"},
+        {"months 12 to 1", G, 29, "12 1 3 15 8 17 1", "Empty Time Loop"},
+        {"hours 17 to 8", G, 29, "1 12 3 15 17 8 1", "Empty Time Loop"},
+        {"hour 1e30", G, 29, "1 12 3 15 8 1e30 1", "Illegal Time of Day in Time Loop"},
+        {"hour -3e38", G, 29, "1 12 3 15 -3e38 17 1", "Illegal Time of Day in Time Loop"},
+        {"hour 25", G, 29, "1 12 3 15 8 25 1", "Illegal Time of Day in Time Loop"},
+        {"day 32", G, 29, "1 12 3 32 8 17 1", "Illegal Day in Time Loop"},
+        {"day 0", G, 29, "1 12 3 0 8 17 1", "Illegal Day in Time Loop"},
+        {"hours 0 to 24 pass", G, 29, "1 12 3 15 0 24 1", ""},
         {"water month 4", G, 30, "2 0.1 11 0.1 2 0.1 2 0.1",
          "Thickness of Condensable Water Out of Range for Month  4"},
         {"turbidity month 7", G, 30, "2 0.1 2 0.1 2 0.6 2 0.1",
@@ -227,17 +283,55 @@ TEST(ReadIn, ValidationMessages) {
         {"ground reflectance", G, 28, "46.5 -6 -1 400 2 1.01", "Illegal Ground Reflectance"},
     };
     for (const Mutation& c : cases) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         auto m = std::make_unique<ModelState>();
-        const std::string code = ReadModel(*m, Mutated(*c.base, c.line, c.text));
+        RunContext run;
+        const std::string code = ReadModel(*m, run, Mutated(*c.base, c.line, c.text));
         if (c.message.empty()) {
             EXPECT_EQ(code, "") << c.what;
             EXPECT_FALSE(FileExists(kErrorFileName))
                 << c.what << ": no error file after a clean reading";
         } else {
             EXPECT_EQ(code, "50") << c.what;
-            EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
+            EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
         }
+    }
+}
+
+// The tests are built as released (NDEBUG): the table accessors check no
+// index there, so a damaged model whose numbers would index beyond a table
+// must be refused where it is read. The whole program stops cleanly: "50",
+// status 255, the message in the error file, nothing calculated.
+TEST(ReadIn, DamagedIndicesStopTheRunCleanly) {
+    const auto* G = &kGeneral;
+    const Mutation cases[] = {
+        {"window tables hold 20", G, 9, "21 0 0 1 1 1 0 1", "Number of Windows Exceeds Maximum"},
+        {"luminaire tables hold 10", G, 9, "1 0 0 1 1 1 11 1",
+         "Number of Luminaire Groups Exceeds Maximum"},
+        {"node tables hold 400", G, 10, "1 0 1 0.85 2 0 2 1.5 90 -90 0 0 0.05 401 1",
+         "Number of Nodes Exceeds Maximum for Indoor Surface 1"},
+        {"cut-out surface 101", G, 16, "1 101", "Illegal Surface Occupying Cutout in Surface  3"},
+        {"obstructing surface 101", G, 11, "-1 1 101 -1",
+         "Illegal Obstructing Surface for Surfaces  1 and  2"},
+        {"outside surfaces 101", G, 20, "101",
+         "Number of Surfaces Exceeds Maximum in Enclosure  1"},
+        {"exterior obstructing surface 101", G, 24, "1 101",
+         "Illegal Obstructing Surface for Surfaces  2 and  1"},
+        {"month 13", G, 29, "1 13 3 15 8 17 1", "Illegal Month in Time Loop"},
+        {"overhang type 7", G, 12, "1 1 0.9 0 7\n0.5 0.1 0.5 0 0",
+         "Illegal Overhang Type for Window  1"},
+    };
+    for (const Mutation& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDir dir("scratch_", TestDir::kEnter);
+        dir.Write("general.in", Mutated(*c.base, c.line, c.text));
+        ::testing::internal::CaptureStdout();
+        const int status = CalcMain({"kelvoqxa", "general.in"});
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "50\r\n");
+        EXPECT_EQ(status, kExitStop);
+        EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n");
+        EXPECT_FALSE(FileExists("general.plt"));
+        EXPECT_FALSE(FileExists("KVRUNQ12.TMP"));
     }
 }
 
@@ -256,49 +350,52 @@ TEST(ReadIn, EnergyLinkChecks) {
         {"full year passes", {{3, link}, {29, "1 12 1 15 1 24 1"}, {30, Repeat("2 0.1", 12)}}, ""},
     };
     for (const Case& c : cases) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         std::vector<std::string> lines = kGeneral;
         for (const auto& e : c.edits) lines[static_cast<size_t>(e.first - 1)] = e.second;
         auto m = std::make_unique<ModelState>();
-        const std::string code = ReadModel(*m, Join(lines));
+        RunContext run;
+        const std::string code = ReadModel(*m, run, Join(lines));
         if (c.message.empty()) {
             EXPECT_EQ(code, "") << c.what;
-            EXPECT_EQ(m->PASS_NUMBER, 1);
+            EXPECT_EQ(run.PASS_NUMBER, 1);
             EXPECT_EQ(m->SKY_MODEL, 1);   // pass 1
             EXPECT_EQ(m->GRID_N1(4), 5);  // work surface 5 x 5
             EXPECT_EQ(m->N_STEPS, 24);
             EXPECT_EQ(m->plot_name, "model1.plt");
         } else {
             EXPECT_EQ(code, "50") << c.what;
-            EXPECT_EQ(ScratchDir::Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
+            EXPECT_EQ(dir.Read(kErrorFileName), "\r\n  " + c.message + "\r\n") << c.what;
         }
     }
 }
 
 TEST(ReadIn, ControlLine) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = std::make_unique<ModelState>();
+    RunContext run;
     // A letter among the ten values: stop 67, the error file stays empty.
-    EXPECT_EQ(ReadModel(*m, Mutated(kRect, 3, "1 0 3 8 x 1 0 3 400 0.25")), "67");
+    EXPECT_EQ(ReadModel(*m, run, Mutated(kRect, 3, "1 0 3 8 x 1 0 3 400 0.25")), "67");
     EXPECT_TRUE(FileExists(kErrorFileName));
-    EXPECT_EQ(ScratchDir::Read(kErrorFileName), "");
+    EXPECT_EQ(dir.Read(kErrorFileName), "");
     // Nine values: the tenth comes from the next line, the rest of which is
     // dropped; so the plot-name line is taken as the room line here.
     std::vector<std::string> lines = kRect;
     lines[2] = "1 0 3 8 0 0 0 3 400";
     lines[3] = "0.25 anything";
-    EXPECT_EQ(ReadModel(*m, Join(lines)), "");
+    EXPECT_EQ(ReadModel(*m, run, Join(lines)), "");
     EXPECT_FLOAT_EQ(m->ROOM_W, 5.0f);
     // A report-name line read as the plot name when only the plot flag is set.
     lines = kRect;
     lines.insert(lines.begin() + 3, "report.out");
-    EXPECT_THROW(ReadModel(*m, Join(lines)), RunTimeError);  // "side-lit.plt" is no number
+    EXPECT_THROW(ReadModel(*m, run, Join(lines)), RunTimeError);  // "side-lit.plt" is no number
 }
 
 TEST(ReadIn, StateOfACleanGeneralModel) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = std::make_unique<ModelState>();
-    ASSERT_EQ(ReadModel(*m, Join(kGeneral)), "");
+    RunContext run;
+    ASSERT_EQ(ReadModel(*m, run, Join(kGeneral)), "");
     EXPECT_EQ(m->N_WINDOWS, 1);
     EXPECT_EQ(m->N_INDOOR, 3);
     EXPECT_EQ(m->N_ROOM_SURF, 4);
@@ -316,24 +413,25 @@ TEST(ReadIn, StateOfACleanGeneralModel) {
     EXPECT_FLOAT_EQ(m->TURBIDITY(4), 0.1f);
     EXPECT_EQ(m->SUN_TURN, 0.0f);
     // Hours 8 to 17 step 2: AINT(9 / 2 + 1.1) = 5 steps.
-    ASSERT_EQ(ReadModel(*m, Mutated(kGeneral, 29, "1 12 3 15 8 17 2")), "");
+    ASSERT_EQ(ReadModel(*m, run, Mutated(kGeneral, 29, "1 12 3 15 8 17 2")), "");
     EXPECT_EQ(m->N_STEPS, 5);
     // Obstruction lists: the first entries are kept for the outside pairs.
     std::vector<std::string> lines = kGeneral;
     lines[10] = "-1 2 3 2 -1";
-    ASSERT_EQ(ReadModel(*m, Join(lines)), "");
+    ASSERT_EQ(ReadModel(*m, run, Join(lines)), "");
     EXPECT_EQ(m->N_OBST(1, 1, 2), 2);
     EXPECT_EQ(m->OBST_LIST(1, 2), (std::vector<int16_t>{3, 2}));
     EXPECT_EQ(m->OBST_ENC_LIST(1, 1, 2), 3);
     EXPECT_EQ(m->N_OBST_ENC(1, 1, 2), 2);
     // Orientation turns the sun of a general model once.
-    ASSERT_EQ(ReadModel(*m, Mutated(kGeneral, 8, "25")), "");
+    ASSERT_EQ(ReadModel(*m, run, Mutated(kGeneral, 8, "25")), "");
     EXPECT_EQ(m->SUN_TURN, 25.0f);
 }
 
 TEST(ReadIn, RectangularRoomWindowsAndWalls) {
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto m = std::make_unique<ModelState>();
+    RunContext run;
     // Three windows of types 3, 1, 2 (one with a curtain) come out as 1, 2, 3.
     std::vector<std::string> lines = kRect;
     lines[6] = "3 1 0";
@@ -342,7 +440,7 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
         "1 1 0 1.6 4 4 0.06\r\n1 1 0.9 0 0\r\n"
         "1 1 1.5 1.6 4 4 0.07\r\n2 1 0.8 0 0";
     lines[8] = "0.4";  // the curtain factor of the third window
-    ASSERT_EQ(ReadModel(*m, Join(lines)), "");
+    ASSERT_EQ(ReadModel(*m, run, Join(lines)), "");
     EXPECT_EQ(m->N_CLEAR_WINDOWS, 1);
     EXPECT_EQ(m->N_CURTAIN_WINDOWS, 1);
     EXPECT_EQ(m->N_DIFFUSE_WINDOWS, 1);
@@ -364,7 +462,7 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
     // Ceiling windows: no outside enclosure, surface N + 6 is the ceiling.
     lines = kRect;
     lines[6] = "1 2 0";
-    ASSERT_EQ(ReadModel(*m, Join(lines)), "");
+    ASSERT_EQ(ReadModel(*m, run, Join(lines)), "");
     EXPECT_EQ(m->N_ENCLOSURES, 0);
     EXPECT_EQ(m->WIN_ENCL(1), 0);
     EXPECT_EQ(m->CUTOUT_COUNT(7), 1);
@@ -372,12 +470,32 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
     EXPECT_EQ(m->GRID_N1(7), 20);  // the ceiling line's grid
     EXPECT_EQ(m->GRID_N2(7), 20);
 
+    // Window walls 3 and 4 hold the windows as the front wall does.
+    auto front = std::make_unique<ModelState>();
+    RunContext front_run;
+    ASSERT_EQ(ReadModel(*front, front_run, Join(kRect)), "");
+    for (const char* wall : {"1 3 0", "1 4 0"}) {
+        SCOPED_TRACE(wall);
+        lines = kRect;
+        lines[6] = wall;
+        ASSERT_EQ(ReadModel(*m, run, Join(lines)), "");
+        EXPECT_EQ(m->WINDOW_WALL, 1);
+        EXPECT_EQ(m->N_ENCLOSURES, 1);
+        EXPECT_EQ(m->WIN_ENCL(1), 2);
+        EXPECT_EQ(m->CUTOUT_COUNT(7), 1);
+        for (int s = 1; s <= m->N_ROOM_SURF; ++s) {
+            EXPECT_EQ(m->SURF_GEOM(1, s).X0, front->SURF_GEOM(1, s).X0) << s;
+            EXPECT_EQ(m->SURF_GEOM(1, s).Z0, front->SURF_GEOM(1, s).Z0) << s;
+            EXPECT_EQ(m->SURF_GEOM(1, s).PSIX, front->SURF_GEOM(1, s).PSIX) << s;
+        }
+    }
+
     // No windows: no obstruction or building lines, six plain walls.
     lines = kRect;
     lines[6] = "0 1 0";
     lines.erase(lines.begin() + 7, lines.begin() + 9);
     lines.erase(lines.begin() + 14, lines.end());  // nothing after the work plane
-    ASSERT_EQ(ReadModel(*m, Join(lines)), "");
+    ASSERT_EQ(ReadModel(*m, run, Join(lines)), "");
     EXPECT_EQ(m->N_PLAIN_WALLS, 6);
     EXPECT_EQ(m->N_CUTOUT_WALLS, 0);
     EXPECT_EQ(m->N_ROOM_SURF, 7);
@@ -388,14 +506,15 @@ TEST(ReadIn, RectangularRoomWindowsAndWalls) {
 // outside surfaces face away from it; at every orientation.
 TEST(ReadIn, RectangularRoomNormals) {
     for (float theta : {0.0f, 30.0f, -75.0f, 180.0f}) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         auto m = std::make_unique<ModelState>();
+        RunContext run;
         std::vector<std::string> lines = kRect;
         lines[5] = "0.5 " + std::to_string(theta);
         lines[16] = "1";
         lines.insert(lines.begin() + 17, "8 20 0 10 0.4");
-        ASSERT_EQ(ReadModel(*m, Join(lines)), "");
-        GEOMETRY(*m);
+        ASSERT_EQ(ReadModel(*m, run, Join(lines)), "");
+        GEOMETRY(*m, run);
         const float t = theta * 3.14159265f / 180.0f;
         const Vec3 centre{-std::cos(t) * 2.5f, -std::sin(t) * 2.5f, 0.5f + 1.35f};
         for (int s = 1; s <= m->N_ROOM_SURF; ++s) {
@@ -420,10 +539,11 @@ TEST(ReadIn, TurnedRoomIsARotatedCopy) {
     auto read = [](const std::string& file, ModelState& m) {
         std::string text;
         ASSERT_TRUE(ReadFileBytes(JoinPath(MV_ROOMS_DIR, file), text));
-        ASSERT_EQ(ReadModel(m, text), "");
-        GEOMETRY(m);
+        RunContext run;
+        ASSERT_EQ(ReadModel(m, run, text), "");
+        GEOMETRY(m, run);
     };
-    ScratchDir dir;
+    TestDir dir("scratch_", TestDir::kEnter);
     auto a = std::make_unique<ModelState>();
     auto b = std::make_unique<ModelState>();
     read("clear-sky.in", *a);
@@ -466,14 +586,15 @@ TEST(ReadIn, ReferenceRoomsReadCleanly) {
     for (const char* name : {"side-lit.in", "unglazed.in", "deep-two-windows.in", "skylight.in",
                              "overhang.in", "facing-building.in", "clear-sky.in",
                              "clear-sky-turned.in", "year-medium.in", "year-fine.in"}) {
-        ScratchDir dir;
+        TestDir dir("scratch_", TestDir::kEnter);
         std::string text;
         ASSERT_TRUE(ReadFileBytes(JoinPath(MV_ROOMS_DIR, name), text)) << name;
         auto m = std::make_unique<ModelState>();
-        EXPECT_EQ(ReadModel(*m, text), "") << name;
+        RunContext run;
+        EXPECT_EQ(ReadModel(*m, run, text), "") << name;
         EXPECT_FALSE(FileExists(kErrorFileName)) << name;
         EXPECT_GE(m->N_WINDOWS, 1) << name;
-        GEOMETRY(*m);
+        GEOMETRY(*m, run);
         for (int s = 1; s <= m->N_ROOM_SURF; ++s) EXPECT_GT(m->N_NODES(s), 0) << name << " " << s;
     }
 }

@@ -61,7 +61,7 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
 // node, sending node: raw 32-bit floats, nothing else.
 void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
     std::FILE* f = std::fopen(kScratchFile, "wb");
-    if (f == nullptr) Stop("101");
+    if (f == nullptr) Stop(kStopScratchOpen);
     bool ok = true;
     std::vector<float> buf;
     for (const FactorRows& rec : cache.receivers) {
@@ -80,7 +80,7 @@ void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
         }
     }
     if (std::fclose(f) != 0) ok = false;
-    if (!ok) Stop("102");
+    if (!ok) Stop(kStopScratchWrite);
 }
 
 // Dot product with a fixed summation order (eight partial sums, the same on
@@ -119,21 +119,21 @@ float RowDot(const float* a, const float* b, int n) {
 
 }  // namespace
 
-void REFLECTCOMP(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "REFLECTED COMPONENT MODULE INITIATED");
+void REFLECTCOMP(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "REFLECTED COMPONENT MODULE INITIATED");
     for (int s = 1; s <= m.N_INDOOR; ++s)
         for (int n = 1; n <= m.N_NODES(s); ++n) {
             m.ELEC_TOTAL(s, n) = m.ELEC_NODE(s, n);
             m.DAY_TOTAL(s, n) = m.DAY_NODE(s, n);
         }
-    if (m.FF_DONE == 0 || !m.FORM_FACTORS) {
+    if (run.FF_DONE == 0 || !run.FORM_FACTORS) {
         std::shared_ptr<FormFactorCache> cache = ComputeFactors(m);
         WriteScratch(*cache, m);
-        m.FORM_FACTORS = cache;
-        m.FF_DONE = 1;
+        run.FORM_FACTORS = cache;
+        run.FF_DONE = 1;
     }
-    const FormFactorCache& cache = *m.FORM_FACTORS;
+    const FormFactorCache& cache = *run.FORM_FACTORS;
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
     std::vector<float> day_src, elec_src;

@@ -280,11 +280,11 @@ std::string ReportTables(const ModelState& m) {
     return out;
 }
 
-void WRITEREPORT(ModelState& m) {
-    SHOWMODULE(m, kBlankModuleLine);
-    SHOWMODULE(m, "OUTPUT GENERATION MODULE INITIATED");
+void WRITEREPORT(const ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "OUTPUT GENERATION MODULE INITIATED");
     if (m.REPORT_FLAG <= 0) return;
-    m.REPORT.Write(ReportTables(m));
+    run.REPORT.Write(ReportTables(m));
 }
 
 }  // namespace mv::kelvo

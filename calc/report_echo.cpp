@@ -241,8 +241,8 @@ std::string SkyData(const ModelState& m) {
 
 }  // namespace
 
-void ECHOINPUT(ModelState& m, EchoBlock block, int index, int index2) {
-    if (m.REPORT_FLAG <= 0 || !m.REPORT.IsOpen()) return;
+void ECHOINPUT(const ModelState& m, RunContext& run, EchoBlock block, int index, int index2) {
+    if (m.REPORT_FLAG <= 0 || !run.REPORT.IsOpen()) return;
     std::string out;
     switch (block) {
     case EchoBlock::kRectTitle:
@@ -297,7 +297,7 @@ void ECHOINPUT(ModelState& m, EchoBlock block, int index, int index2) {
         out = FormatLines("21X I3 2F8.4", {index, m.COND_WATER(index), m.TURBIDITY(index)});
         break;
     }
-    m.REPORT.Write(out);
+    run.REPORT.Write(out);
 }
 
 }  // namespace mv::kelvo

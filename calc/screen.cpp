@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "calc/model_state.h"
+#include "calc/run_context.h"
 #include "common/textfile.h"
 
 namespace mv::kelvo {
@@ -45,50 +45,50 @@ void TextScreen::RestoreCursor() {
 
 namespace {
 
-void Centred(ModelState& m, int row, const std::string& text) {
+void Centred(RunContext& run, int row, const std::string& text) {
     int len = static_cast<int>(text.size());
     int col = (80 - len) / 2;
     if (col < 1) col = 1;
-    m.screen.SetTextPosition(row, col);
-    m.screen.OutputText(text);
+    run.screen.SetTextPosition(row, col);
+    run.screen.OutputText(text);
 }
 
 }  // namespace
 
-void SHOWMODULE(ModelState& m, const std::string& text) {
-    if (m.QUIET || m.LINK_RUN == 1) return;
-    Centred(m, 14, text);
+void SHOWMODULE(RunContext& run, const std::string& text) {
+    if (run.QUIET || run.LINK_RUN == 1) return;
+    Centred(run, 14, text);
 }
 
-void SHOWPROGRESS(ModelState& m, int hour, int minute, int second, float percent) {
-    if (m.QUIET || m.LINK_RUN != 1) return;
-    Centred(m, 19,
+void SHOWPROGRESS(RunContext& run, int hour, int minute, int second, float percent) {
+    if (run.QUIET || run.LINK_RUN != 1) return;
+    Centred(run, 19,
             StringPrintf("RUN STARTS AT %2i:%2i:%2i                   %5.1f %% COMPLETED", hour,
                          minute, second, static_cast<double>(percent)));
 }
 
-void SHOWSKYMODEL(ModelState& m, int sky_model) {
-    if (m.QUIET || m.LINK_RUN != 1) return;
-    Centred(m, 16, StringPrintf(">>>>>>>> SKY MODEL %2i <<<<<<<<", sky_model));
+void SHOWSKYMODEL(RunContext& run, int sky_model) {
+    if (run.QUIET || run.LINK_RUN != 1) return;
+    Centred(run, 16, StringPrintf(">>>>>>>> SKY MODEL %2i <<<<<<<<", sky_model));
 }
 
-void SHOWMODELTITLE(ModelState& m, const std::string& title) {
-    if (m.QUIET || m.LINK_RUN != 1) return;
-    Centred(m, 14, "MODEL : " + title);
+void SHOWMODELTITLE(RunContext& run, const std::string& title) {
+    if (run.QUIET || run.LINK_RUN != 1) return;
+    Centred(run, 14, "MODEL : " + title);
 }
 
-void SHOWBANNER(ModelState& m) {
-    if (m.QUIET) return;
+void SHOWBANNER(RunContext& run) {
+    if (run.QUIET) return;
     const std::string title = "K E L V O R A N T   Q X A   2.00.1";
-    if (m.LINK_RUN == 1) {
-        Centred(m, 3, title);
-        Centred(m, 6, "T A M B R E X O L   VERSION");
-        Centred(m, 9, "Daylight and electric light over the year for the energy link");
+    if (run.LINK_RUN == 1) {
+        Centred(run, 3, title);
+        Centred(run, 6, "T A M B R E X O L   VERSION");
+        Centred(run, 9, "Daylight and electric light over the year for the energy link");
     } else {
-        Centred(m, 5, title);
-        Centred(m, 8, "Daylighting calculation for rooms");
-        Centred(m, 9, "Sky models, direct sun, inter-reflection and electric light");
-        Centred(m, 10, "Results in the report and the plot file");
+        Centred(run, 5, title);
+        Centred(run, 8, "Daylighting calculation for rooms");
+        Centred(run, 9, "Sky models, direct sun, inter-reflection and electric light");
+        Centred(run, 10, "Results in the report and the plot file");
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace mv::kelvo {
 
-struct ModelState;
+struct RunContext;
 
 class TextScreen {
 public:
@@ -41,10 +41,10 @@ extern const char kBlankWorkLine[];
 
 // Screen routines; each is silent when QUIET is set or when its kind of run
 // does not show it. Every text is centred: column = (80 - length) / 2.
-void SHOWMODULE(ModelState& m, const std::string& text);  // row 14, not in energy-link runs
-void SHOWPROGRESS(ModelState& m, int hour, int minute, int second, float percent);  // row 19
-void SHOWSKYMODEL(ModelState& m, int sky_model);                                    // row 16
-void SHOWMODELTITLE(ModelState& m, const std::string& title);                       // row 14
-void SHOWBANNER(ModelState& m);
+void SHOWMODULE(RunContext& run, const std::string& text);  // row 14, not in energy-link runs
+void SHOWPROGRESS(RunContext& run, int hour, int minute, int second, float percent);  // row 19
+void SHOWSKYMODEL(RunContext& run, int sky_model);                                    // row 16
+void SHOWMODELTITLE(RunContext& run, const std::string& title);                       // row 14
+void SHOWBANNER(RunContext& run);
 
 }  // namespace mv::kelvo

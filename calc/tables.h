@@ -1,5 +1,11 @@
 // Small value types of the calculation: 3-vectors, axis triples and tables
 // indexed from 1 like the model's surface, node and window numbers.
+//
+// The tables check their indices only in debug builds (assert). Every index
+// that comes from the model or a photometric file is validated where the
+// reader takes it in, with a stop and a message (calc/README.md, Bounds); an
+// index beyond a table here is a fault of the code's own logic. The inner
+// loops of every time step call these accessors millions of times.
 #pragma once
 #include <algorithm>
 #include <cassert>

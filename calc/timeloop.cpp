@@ -13,7 +13,7 @@ int LoopMonthCount(const ModelState& m) {
     return n > 0 ? n : 0;
 }
 
-void TIMELOOP(ModelState& m) {
+void TIMELOOP(ModelState& m, RunContext& run) {
     int counter = 0;
     int start_h = 0, start_m = 0, start_s = 0;
     const int months = LoopMonthCount(m);
@@ -21,7 +21,7 @@ void TIMELOOP(ModelState& m) {
     for (int im = 1; im <= months; ++im) {
         for (int step = 1; step <= m.N_STEPS; ++step) {
             m.CUR_STEP = step;
-            if (m.LINK_RUN == 1) {
+            if (run.LINK_RUN == 1) {
                 ++counter;
                 const float percent = static_cast<float>(counter) / 288.0f * 100.0f;
                 if (counter == 1) {
@@ -32,27 +32,33 @@ void TIMELOOP(ModelState& m) {
                     start_m = tm.tm_min;
                     start_s = tm.tm_sec;
                 }
-                SHOWPROGRESS(m, start_h, start_m, start_s, percent);
+                SHOWPROGRESS(run, start_h, start_m, start_s, percent);
             }
-            if (m.N_WINDOWS >= 1) AVAIL(m);
+            if (m.N_WINDOWS >= 1) AVAIL(m, run);
             if (m.WEATHER_MODE == 2 && m.SUN_UP == 0 && m.N_WINDOWS >= 1) {
                 if (m.N_LUM_GROUPS >= 1) {
-                    ELECTRIC(m);
-                    REFLECTCOMP(m);
-                    WORKSURF(m);
+                    ELECTRIC(m, run);
+                    REFLECTCOMP(m, run);
+                    WORKSURF(m, run);
+                } else {
+                    // Nothing recomputes the totals: the report shows the
+                    // night's zeros, as the plot file does, not the last day step.
+                    m.DAY_TOTAL.Fill(0.0f);
+                    m.WS_DF.Fill(0.0f);
                 }
                 m.DAY_NODE.Fill(0.0f);
                 m.SUN_ALT = m.SUN_AZI = 0.0f;
                 m.E_SKY_H = m.E_SUN_H = 0.0f;
             } else {
-                if (m.N_WINDOWS >= 1) DIRECTCOMP(m);
-                if (m.N_LUM_GROUPS >= 1) ELECTRIC(m);
-                REFLECTCOMP(m);
-                WORKSURF(m);
+                if (m.N_WINDOWS >= 1) DIRECTCOMP(m, run);
+                if (m.N_LUM_GROUPS >= 1) ELECTRIC(m, run);
+                REFLECTCOMP(m, run);
+                WORKSURF(m, run);
                 if (m.E_SKY_H == 0.0f && m.E_SUN_H == 0.0f) m.DAY_NODE.Fill(0.0f);
             }
-            WRITEREPORT(m);
-            PLOTOUT(m);
+            WRITEREPORT(m, run);
+            SUNPATCH(m);
+            PLOTOUT(m, run);
         }
         m.CUR_MONTH += m.MONTH_STEP;
     }

@@ -73,11 +73,10 @@ FactorRows BuildWorkBlock(const ModelState& m, int ws) {
 
 }  // namespace
 
-void WORKSURF(ModelState& m) {
-    SHOWMODULE(m, kBlankWorkLine);
-    SHOWMODULE(m, "CALCULATING WORK SURFACE VALUES");
-    if (!m.DAYLIGHT_CACHE) m.DAYLIGHT_CACHE = std::make_shared<DaylightGeometryCache>();
-    DaylightGeometryCache& cache = *m.DAYLIGHT_CACHE;
+void WORKSURF(ModelState& m, RunContext& run) {
+    SHOWMODULE(run, kBlankWorkLine);
+    SHOWMODULE(run, "CALCULATING WORK SURFACE VALUES");
+    DaylightGeometryCache& cache = DaylightCache(run);
     if (!cache.work_ready) {
         cache.work.clear();
         for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws)

@@ -39,6 +39,14 @@ TEST(TextFile, AtomicWriteReplacesWholeOrKeepsOld) {
         ASSERT_TRUE(mv::ReadFileBytes(f, bytes));
         EXPECT_EQ(bytes, "one\r\n");
     }
+    // A read-only file stays as it was.
+    chmod(f.c_str(), 0444);
+    EXPECT_FALSE(mv::WriteTextFileAtomic(f, "three\n", &err));
+    EXPECT_NE(err.find("cannot write"), std::string::npos);
+    ASSERT_TRUE(mv::ReadFileBytes(f, bytes));
+    EXPECT_EQ(bytes, "one\r\n");
+    chmod(f.c_str(), 0644);
+    EXPECT_TRUE(mv::WriteTextFileAtomic(f, "three\n"));
 }
 
 TEST(Paths, Components) {
@@ -97,6 +105,24 @@ TEST(Process, ArgumentsAndRedirection) {
     std::string bytes;
     ASSERT_TRUE(mv::ReadFileBytes(o.stdout_path, bytes));
     EXPECT_EQ(bytes, "a b|$HOME;rm|");
+}
+
+// The child's output reaches ours and its end is kept: through a pipe here,
+// through a terminal of its own when ours is one.
+TEST(Process, OutputTailKeptWhileRelayed) {
+    std::string sh = mv::FindProgram("sh", "");
+    ASSERT_FALSE(sh.empty());
+    const bool terminal = isatty(STDOUT_FILENO);
+    std::string tail;
+    mv::RunOptions o;
+    o.output_tail = &tail;
+    o.output_tail_size = 8;
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "echo first line; echo 50; exit 255"}, o), 255);
+    EXPECT_EQ(tail, terminal ? "ne\r\n50\r\n" : "line\n50\n");
+    o.output_tail_size = 4096;
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "[ -t 1 ] && echo terminal || echo pipe"}, o), 0);
+    EXPECT_EQ(tail, terminal ? "terminal\r\n" : "pipe\n");
+    EXPECT_EQ(mv::RunProgram("/nonexistent/program", "x", {}, o), -1);
 }
 
 TEST(Process, SplitWordsLikeAShellWithoutExpansion) {

@@ -9,11 +9,22 @@ namespace mv {
 // directory. A name with a "/" is taken as it stands. Gives "" when not found.
 std::string FindProgram(const std::string& name, const std::string& bin_dir);
 
+// The directories FindProgram looks in, in its order: `bin_dir` (when not
+// empty), then the absolute directories of PATH.
+std::vector<std::string> ProgramSearchPath(const std::string& bin_dir);
+
 struct RunOptions {
     std::string stdout_path;  // "" keeps the parent's standard output
     bool append_stdout = false;
     std::string stdin_path;  // "" keeps the parent's standard input
     std::string cwd;         // "" keeps the current directory
+    // When set (and stdout_path is ""), the child's output still reaches the
+    // parent's standard output, and its last `output_tail_size` bytes are
+    // kept here. On a terminal the child gets a terminal of its own (with
+    // standard error and input) that the parent relays; else its standard
+    // output goes through a pipe.
+    std::string* output_tail = nullptr;
+    size_t output_tail_size = 4096;
 };
 
 // Starts `program` (a path) with argv[0] = arg0 and the given arguments and

@@ -51,6 +51,13 @@ std::string ToCrLf(const std::string& text) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+    // A read-only file is not replaced, as renaming over it would do.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(EACCES);
+        return false;
+    }
     std::string dir = DirName(path);
     std::string tmpl = JoinPath(dir.empty() ? "." : dir, "." + BaseName(path) + ".XXXXXX");
     std::vector<char> name(tmpl.begin(), tmpl.end());

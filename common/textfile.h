@@ -21,7 +21,8 @@ std::string ToCrLf(const std::string& text);
 
 // Writes bytes to a temporary file beside `path` and renames it over `path`.
 // On failure the old file is untouched, the temporary file is removed, and
-// `error` (when given) says why.
+// `error` (when given) says why. A file that is read-only (no write
+// permission bit, or not writable for this user) is not replaced.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 

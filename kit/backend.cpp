@@ -12,6 +12,7 @@ void UI_CELL_GRID::Clear() { std::fill(cells_.begin(), cells_.end(), UI_CELL());
 
 void UI_CELL_GRID::Put(int col, int row, char ch, unsigned char attr) {
     if (col < 0 || row < 0 || col >= columns_ || row >= lines_) return;
+    if (clipped_ && !clip_.Contains(col, row)) return;
     UI_CELL& c = cells_[static_cast<size_t>(row) * columns_ + col];
     unsigned char u = static_cast<unsigned char>(ch);
     c.ch = (u < 0x20 && (u == 0 || u > 0x06)) ? ' ' : ch;

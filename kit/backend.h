@@ -46,6 +46,13 @@ public:
                  int max_width = -1);
     void Fill(int col, int row, int width, int height, char ch, unsigned char attr = ATTR_NORMAL);
     const UI_CELL& At(int col, int row) const;
+    // Writes outside the clip region are dropped too (a window's children
+    // stay inside its frame); ClearClip lifts it.
+    void SetClip(const UI_REGION& region) {
+        clip_ = region;
+        clipped_ = true;
+    }
+    void ClearClip() { clipped_ = false; }
     // One line as text, trailing blanks removed.
     std::string LineText(int row) const;
     // All lines joined with "\n", trailing blanks of each line removed.
@@ -55,6 +62,8 @@ private:
     int columns_ = 0, lines_ = 0;
     std::vector<UI_CELL> cells_;
     UI_CELL outside_;
+    UI_REGION clip_;
+    bool clipped_ = false;
 };
 
 // Display: size, runs of cells, cursor, flush, and the terminal hand-off.
@@ -171,6 +180,10 @@ public:
     virtual UI_INPUT_SOURCE* Input() = 0;
     // True once the terminal has been taken.
     virtual bool Taken() const = 0;
+    // Why the terminal could not be taken ("" while nothing went wrong):
+    // input or output is no terminal, its type is not known, or it cannot
+    // place the cursor.
+    virtual std::string Problem() const { return ""; }
 };
 // Creates the terminal backend (does not take the terminal yet).
 std::unique_ptr<UI_TERMINAL> CreateTerminal(int video_mode = 4);

@@ -214,9 +214,7 @@ void UI_SCREEN_MANAGER::RemoveChild(UI_WINDOW_OBJECT* window) {
     if (!window) return;
     windows_.Subtract(window);
     EraseAll(pending_create_, window);
-    if (auto* w = dynamic_cast<UIW_WINDOW*>(window)) {
-        if (UIW_PULL_DOWN_MENU* menu = w->MenuBar()) menu->Close();
-    }
+    window->CloseDropDown();
 }
 
 void UI_SCREEN_MANAGER::CloseWindow(UI_WINDOW_OBJECT* window) {
@@ -239,6 +237,11 @@ void UI_SCREEN_MANAGER::ForgetWindow(UI_WINDOW_OBJECT* window) {
 
 void UI_SCREEN_MANAGER::CenterWindow(UI_WINDOW_OBJECT* window) {
     if (!window) return;
+    window->centered = true;
+    Recenter(window);
+}
+
+void UI_SCREEN_MANAGER::Recenter(UI_WINDOW_OBJECT* window) const {
     window->relative.left = std::max(0, (Columns() - window->relative.width) / 2);
     window->relative.top = std::max(0, (Lines() - window->relative.height) / 2);
 }
@@ -269,8 +272,11 @@ void UI_SCREEN_MANAGER::IdleWork() {
 
 void UI_SCREEN_MANAGER::LayoutAll() {
     UI_REGION screen{0, 0, Columns(), Lines()};
-    for (UI_ELEMENT* e = windows_.Last(); e; e = e->Previous())
-        static_cast<UI_WINDOW_OBJECT*>(e)->Layout(screen);
+    for (UI_ELEMENT* e = windows_.Last(); e; e = e->Previous()) {
+        auto* w = static_cast<UI_WINDOW_OBJECT*>(e);
+        if (w->centered) Recenter(w);  // the screen may have changed its size
+        w->Layout(screen);
+    }
 }
 
 void UI_SCREEN_MANAGER::Repaint(bool whole) {

@@ -118,6 +118,7 @@ public:
     UI_WINDOW_OBJECT* TopWindow() const;
     UI_WINDOW_OBJECT* BaseWindow() const;
     bool IsShown(const UI_WINDOW_OBJECT* window) const { return IndexOfNode(window) >= 0; }
+    // Centres a window on the screen, and keeps it centred (`centered`).
     void CenterWindow(UI_WINDOW_OBJECT* window);
 
     // The exit query: called when the base window is to be closed; only
@@ -148,6 +149,7 @@ public:
     int Lines() const;
 
 private:
+    void Recenter(UI_WINDOW_OBJECT* window) const;
     void DeliverCreates();
     void DeleteWaiting();
     // Queues a window taken off the screen for deletion, unless its owner keeps it

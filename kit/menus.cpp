@@ -1,10 +1,12 @@
 // Menu bar, menu entries, menu items and the system button.
+#include "kit/menus.h"
+
 #include <algorithm>
 
-#include "kit/controls.h"
 #include "kit/managers.h"
 #include "kit/messages.h"
 #include "kit/paint.h"
+#include "kit/window.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ int NextSelectable(UI_CONTAINER* menu, int from, int direction) {
 void PaintDrop(UI_CELL_GRID& grid, UI_CONTAINER* menu, const UI_REGION& box, int highlight) {
     grid.Fill(box.left, box.top, box.width, box.height, ' ');
     DrawBox(grid, box);
-    for (int i = 0; i < menu->ChildCount(); ++i) {
+    // A box cut to the screen shows the items it has room for.
+    for (int i = 0; i < std::min(menu->ChildCount(), box.height - 2); ++i) {
         UI_WINDOW_OBJECT* item = menu->Child(i);
         int row = box.top + 1 + i;
         auto* pop = dynamic_cast<UIW_POP_UP_ITEM*>(item);
@@ -81,7 +84,8 @@ void CloseAndChoose(OWNER* owner, UI_WINDOW_OBJECT* item) {
 template <class OWNER>
 void DropClick(OWNER* owner, UI_CONTAINER* menu, const UI_REGION& box, int x, int y) {
     int index = y - box.top - 1;
-    if (menu && box.Contains(x, y) && index >= 0 && index < menu->ChildCount()) {
+    if (menu && box.Contains(x, y) && index >= 0 && index < menu->ChildCount() &&
+        index < box.height - 2) {
         UI_WINDOW_OBJECT* item = menu->Child(index);
         if (Selectable(item)) CloseAndChoose(owner, item);
         return;
@@ -114,11 +118,9 @@ int DropKey(OWNER* owner, UI_CONTAINER* menu, int& highlight, int raw) {
     default:
         break;
     }
-    char letter = AltLetter(raw);
-    if (!letter) {
-        int c = raw & 0xFF;
-        if (c > ' ' && c < 0x7F) letter = static_cast<char>(std::tolower(c));
-    }
+    // An item's own letter, typed without Alt (Alt and a letter is the menu bar's).
+    int c = raw & 0xFF;
+    char letter = c > ' ' && c < 0x7F ? static_cast<char>(std::tolower(c)) : 0;
     if (letter) {
         for (int i = 0; i < menu->ChildCount(); ++i) {
             if (menu->Child(i)->HotKey() == letter && Selectable(menu->Child(i))) {
@@ -206,9 +208,21 @@ void UIW_PULL_DOWN_MENU::Close() {
 UI_REGION UIW_PULL_DOWN_MENU::DropRegion() const {
     UI_CONTAINER* entry = OpenEntry();
     if (!entry) return {};
-    UI_REGION box{entry->true_region.left - 1, true_region.top + 1, ItemWidth(entry),
-                  entry->ChildCount() + 2};
-    return box;
+    return PlaceDropDown(true_region, entry->true_region.left - 1, ItemWidth(entry),
+                         entry->ChildCount() + 2, UI_KIT::Columns(), UI_KIT::Lines());
+}
+
+bool UIW_PULL_DOWN_MENU::PreviewKey(const UI_EVENT& event) {
+    if (event.type != EVENT_KEY) return false;
+    if (event.raw_code == KEY_F10 && ChildCount() > 0) {
+        Open(0, false);
+        return true;
+    }
+    char alt = AltLetter(event.raw_code);
+    int index = alt ? IndexOfHotKey(alt) : -1;
+    if (index < 0) return false;
+    Open(index);
+    return true;
 }
 
 int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
@@ -232,6 +246,12 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
         ShowEntry(((open_index_ + (raw == KEY_RIGHT ? 1 : -1)) % n + n) % n);
         return EVENT_KEY;
     }
+    if (char alt = AltLetter(raw)) {
+        // Alt and a letter of the menu bar goes to that menu, also from an open one.
+        int index = IndexOfHotKey(alt);
+        if (index >= 0) Open(index);
+        return EVENT_KEY;
+    }
     UI_CONTAINER* entry = OpenEntry();
     if (!entry || entry->ChildCount() == 0) {
         // An entry without items is only highlighted: Enter chooses it.
@@ -244,11 +264,7 @@ int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
         }
         return EVENT_KEY;
     }
-    if (DropKey(this, entry, highlight_, raw) == S_UNKNOWN) {
-        char alt = AltLetter(raw);
-        int index = alt ? IndexOfHotKey(alt) : -1;
-        if (index >= 0) Open(index);
-    }
+    DropKey(this, entry, highlight_, raw);
     return EVENT_KEY;  // an open menu takes every key
 }
 
@@ -297,7 +313,8 @@ void UIW_SYSTEM_BUTTON::Open() {
 void UIW_SYSTEM_BUTTON::Close() { open_ = false; }
 
 UI_REGION UIW_SYSTEM_BUTTON::DropRegion() const {
-    return {true_region.left, true_region.top + 1, ItemWidth(this), ChildCount() + 2};
+    return PlaceDropDown(true_region, true_region.left, ItemWidth(this), ChildCount() + 2,
+                         UI_KIT::Columns(), UI_KIT::Lines());
 }
 
 int UIW_SYSTEM_BUTTON::HandleEvent(const UI_EVENT& event) {
@@ -331,5 +348,14 @@ void UIW_SYSTEM_BUTTON::PaintOverlay(UI_CELL_GRID& grid) {
 UI_WINDOW_OBJECT* UIW_SYSTEM_BUTTON::HitTest(int col, int row) {
     if (true_region.Contains(col, row)) return this;
     if (open_ && DropRegion().Contains(col, row)) return this;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The window's menu bar
+
+UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const {
+    for (int i = 0; i < ChildCount(); ++i)
+        if (auto* menu = dynamic_cast<UIW_PULL_DOWN_MENU*>(Child(i))) return menu;
     return nullptr;
 }

@@ -1,5 +1,9 @@
 #include "kit/paint.h"
 
+#include <algorithm>
+
+#include "kit/object.h"
+
 void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, unsigned char attr,
                 int width) {
     std::string accel;
@@ -53,4 +57,27 @@ void DrawBox(UI_CELL_GRID& grid, const UI_REGION& r, unsigned char attr) {
     grid.Put(right, r.top, BOX_TR, attr);
     grid.Put(r.left, bottom, BOX_BL, attr);
     grid.Put(right, bottom, BOX_BR, attr);
+}
+
+UI_REGION PlaceDropDown(const UI_REGION& anchor, int left, int width, int height, int columns,
+                        int lines) {
+    UI_REGION box{left, anchor.top + 1, std::min(width, columns), height};
+    box.left = std::clamp(box.left, 0, std::max(0, columns - box.width));
+    const int below = lines - box.top;
+    const int above = anchor.top;
+    if (box.height > below) {
+        if (above > below) {
+            box.height = std::min(box.height, above);
+            box.top = anchor.top - box.height;
+        } else {
+            box.height = std::max(0, below);
+        }
+    }
+    return box;
+}
+
+unsigned char FieldAttr(const UI_WINDOW_OBJECT* o, bool focused) {
+    if (o->IsDisabled()) return ATTR_DIM;
+    if (o->flags & OF_VIEW_ONLY) return ATTR_NORMAL;
+    return static_cast<unsigned char>(focused ? (ATTR_REVERSE | ATTR_BOLD) : ATTR_REVERSE);
 }

@@ -50,8 +50,11 @@ public:
     const std::map<int, UI_HELP_TOPIC>& HelpTopics() const { return help_; }
 
     // Builds the named window's attributes and children into `window`;
-    // false when there is no such window.
+    // false when there is no such window (its name is then kept in
+    // MissingWindows()).
     bool LoadInto(UIW_WINDOW* window, const std::string& name) const;
+    // The names of windows asked for and not found, in the order asked.
+    const std::vector<std::string>& MissingWindows() const { return missing_; }
     // Creates one object (and its children) from a node; null for an unknown class.
     static UI_WINDOW_OBJECT* CreateObject(const UI_RESOURCE_NODE& node);
 
@@ -60,6 +63,16 @@ public:
     using FACTORY = std::function<UI_WINDOW_OBJECT*(const UI_RESOURCE_NODE& node)>;
     static void RegisterClass(int class_id, const std::string& class_name, FACTORY factory);
     static int ClassIdOf(const std::string& class_name);  // 0 when unknown
+
+    // Names the resource file may write for numbers (value=DIALOG_OK,
+    // flags=OF_VIEW_ONLY|OF_NOT_SELECTABLE). The kit's own (OF_*, OS_*, AF_*,
+    // EVENT_CLOSE, EVENT_EXIT, EVENT_HELP, EVENT_REDISPLAY, EVENT_SELECT,
+    // ANSWER_*) are there from the start; a program registers its own before
+    // it opens a storage. A name begins with a letter or "_". False for a
+    // name that is taken by another number (the first one stays) or is no name.
+    static bool RegisterName(const std::string& name, int value);
+    // The number of a name; false when it is not registered.
+    static bool FindName(const std::string& name, int* value);
 
     // User functions by name (the program registers them at start-up).
     static void RegisterUserFunction(const std::string& name, USER_FUNCTION function);
@@ -76,4 +89,5 @@ private:
     std::map<std::string, UI_RESOURCE_NODE> windows_;
     std::vector<std::string> window_order_;
     std::map<int, UI_HELP_TOPIC> help_;
+    mutable std::vector<std::string> missing_;
 };

@@ -110,9 +110,15 @@ TEST(Storage, TheDocumentedExampleParses) {
 
 TEST(Storage, MissingWindowLeavesAnEmptyWindow) {
     auto storage = UI_STORAGE::FromText(kDialog);
+    EXPECT_TRUE(storage->MissingWindows().empty());
     UIW_WINDOW w("NO_SUCH", storage.get());
     EXPECT_FALSE(w.LoadedFromStorage());
     EXPECT_EQ(w.ChildCount(), 0);
+    // The names asked for in vain are kept, once each, for the program to report.
+    UIW_WINDOW again("NO_SUCH", storage.get());
+    UIW_WINDOW other("NOR_THIS", storage.get());
+    EXPECT_EQ(storage->MissingWindows(), (std::vector<std::string>{"NO_SUCH", "NOR_THIS"}));
+    EXPECT_TRUE(storage->Ok());
 }
 
 TEST(Storage, DamageNamesTheLine) {
@@ -211,6 +217,47 @@ TEST(Storage, DefaultStorageServesWindowsByName) {
     UIW_WINDOW* w = new UIW_WINDOW("DLG_TEST");
     EXPECT_TRUE(w->LoadedFromStorage());
     delete w;
+}
+
+}  // namespace
+
+namespace {
+
+// A program's names stand for their numbers in the resource file; a name
+// nobody registered is a parse error naming the line.
+TEST(Storage, RegisteredNamesStandForNumbers) {
+    EXPECT_TRUE(UI_STORAGE::RegisterName("TEST_EVENT_GO", 4242));
+    EXPECT_TRUE(UI_STORAGE::RegisterName("TEST_EVENT_GO", 4242));   // again, the same number
+    EXPECT_FALSE(UI_STORAGE::RegisterName("TEST_EVENT_GO", 4243));  // taken
+    EXPECT_FALSE(UI_STORAGE::RegisterName("4TEST", 1));             // no name
+    EXPECT_FALSE(UI_STORAGE::RegisterName("OF_VIEW_ONLY", 1));      // the kit's own
+    int value = 0;
+    ASSERT_TRUE(UI_STORAGE::FindName("TEST_EVENT_GO", &value));
+    EXPECT_EQ(value, 4242);
+    EXPECT_FALSE(UI_STORAGE::FindName("TEST_EVENT_NEVER", &value));
+
+    auto storage = UI_STORAGE::FromText(
+        "UIW_WINDOW A {\n"
+        "  UIW_BUTTON B value=TEST_EVENT_GO flags=OF_VIEW_ONLY|0x400\n"
+        "}\n");
+    ASSERT_TRUE(storage->Ok()) << storage->ErrorMessage();
+    UIW_WINDOW w("A", storage.get());
+    EXPECT_EQ(w.Find("B")->value, 4242);
+    EXPECT_EQ(w.Find("B")->flags, OF_VIEW_ONLY | OF_NOT_SELECTABLE);
+
+    const char* const bad[] = {
+        "UIW_WINDOW A {\n\n  UIW_BUTTON B value=TEST_EVENT_NEVER\n}\n",
+        "UIW_WINDOW A {\n  # a comment\n  UIW_BUTTON B value=TEST_EVENT_GO|TEST_EVENT_NEVER\n}\n",
+        "UIW_WINDOW A {\n\n  UIW_BUTTON B value=TEST_EVENT_NEVER help=1\n}\n",
+    };
+    for (const char* text : bad) {
+        auto damaged = UI_STORAGE::FromText(text, "names.res");
+        EXPECT_FALSE(damaged->Ok()) << text;
+        EXPECT_EQ(damaged->ErrorLine(), 3) << text;
+        EXPECT_NE(damaged->ErrorMessage().find("names.res:3: unknown name 'TEST_EVENT_NEVER'"),
+                  std::string::npos)
+            << damaged->ErrorMessage();
+    }
 }
 
 }  // namespace

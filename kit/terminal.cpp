@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 // The kit's raw codes, taken before curses.h defines macros of the same names.
@@ -20,6 +21,7 @@ constexpr int kRawEsc = KEY_ESC;
 }  // namespace
 
 #include <curses.h>
+#include <term.h>
 
 namespace {
 
@@ -122,16 +124,22 @@ public:
     bool Take() {
         if (g_screen) return true;
         if (failed_) return false;
-        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-            failed_ = true;
-            return false;
-        }
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+            return Fail("standard input and output must be a terminal.");
+        const char* term = std::getenv("TERM");
+        if (!term || !*term) return Fail("the terminal type is not known (TERM is not set).");
+        const std::string shown = Printable(term);
+        // Asked of the description before the screen is touched.
+        int error = 0;
+        if (setupterm(term, STDOUT_FILENO, &error) != OK)
+            return Fail("the terminal type \"" + shown + "\" is not known.");
+        const char* cup = tigetstr("cup");
+        const bool places_cursor = cup && cup != reinterpret_cast<char*>(-1);
+        del_curterm(cur_term);
+        if (!places_cursor) return Fail("the terminal \"" + shown + "\" cannot place the cursor.");
         InstallGuards();
-        g_screen = newterm(nullptr, stdout, stdin);
-        if (!g_screen) {
-            failed_ = true;
-            return false;
-        }
+        g_screen = newterm(term, stdout, stdin);
+        if (!g_screen) return Fail("the terminal type \"" + shown + "\" is not known.");
         set_term(g_screen);
         raw();
         noecho();
@@ -146,6 +154,7 @@ public:
         return true;
     }
     bool Failed() const { return failed_; }
+    std::string Problem() const override { return problem_; }
     void ApplyMouse() {
         const mmask_t mask = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED |
                              BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
@@ -153,9 +162,25 @@ public:
     }
 
 private:
+    bool Fail(const std::string& why) {
+        failed_ = true;
+        problem_ = why;
+        return false;
+    }
+    // TERM as it may be shown on the terminal: control characters as "?".
+    static std::string Printable(const char* text) {
+        std::string out;
+        for (const char* p = text; *p && out.size() < 64; ++p) {
+            unsigned char c = static_cast<unsigned char>(*p);
+            out += (c < 0x20 || c >= 0x7F) ? '?' : static_cast<char>(c);
+        }
+        return out;
+    }
+
     TERMINAL_DISPLAY display_;
     TERMINAL_INPUT input_;
     bool failed_ = false;
+    std::string problem_;
 };
 
 int TERMINAL_DISPLAY::Columns() const {
@@ -223,7 +248,8 @@ int FunctionKey(int n) {
     if (n >= 1 && n <= 10) return (0x3A + n) << 8;  // F1 0x3B00 .. F10 0x4400
     if (n == 11) return 0x8500;
     if (n == 12) return 0x8600;
-    if (n >= 49 && n <= 58) return (0x68 + (n - 48)) << 8;  // Alt+F1 0x6900 .. Alt+F10 0x7200
+    // Alt+F1 0x6800 .. Alt+F10 0x7100 (terminfo's F49 to F58)
+    if (n >= 49 && n <= 58) return (0x68 + (n - 49)) << 8;
     return 0;
 }
 

@@ -106,16 +106,20 @@ TEST_F(TerminalTest, KeysAndClicksArriveAsDosCodesAndTheTerminalIsGivenBack) {
     // A click on the button (column 15, row 9): X10 press, then release.
     Send(std::string("\x1b[M") + char(32) + char(32 + 16) + char(32 + 10), true);
     Send(std::string("\x1b[M") + char(32 + 3) + char(32 + 16) + char(32 + 10), true);
+    // Alt+F4 closes the window (the close event follows it).
+    Send("M-F4");
+    ASSERT_TRUE(WaitFor([&] { return Capture().find("Probe window") == std::string::npos; }))
+        << Capture();
     Send("q", true);
     ExpectTerminalGivenBack();
     std::vector<std::string> lines = mv::SplitLines(Log());
     std::vector<std::string> expected = {
-        "10 011b 0 0 1",    "10 2d00 0 0 1", "10 3b00 0 0 1", "10 4400 0 0 1", "10 4800 0 0 1",
-        "10 5000 0 0 1",    "10 4b00 0 0 1", "10 4d00 0 0 1", "10 1c0d 0 0 1",
+        "10 011b 0 0 1",    "10 2d00 0 0 1",  "10 3b00 0 0 1", "10 4400 0 0 1", "10 4800 0 0 1",
+        "10 5000 0 0 1",    "10 4b00 0 0 1",  "10 4d00 0 0 1", "10 1c0d 0 0 1",
         "20001 0000 0 0 1",  // Enter pressed the focused button
-        "10 0f09 0 0 1",    "10 0f00 0 0 1", "10 0e08 0 0 1", "10 1e61 0 0 1", "11 0000 15 9 1",
+        "10 0f09 0 0 1",    "10 0f00 0 0 1",  "10 0e08 0 0 1", "10 1e61 0 0 1", "11 0000 15 9 1",
         "20001 0000 0 0 1",  // the button pressed by the click posted its value
-        "10 1071 0 0 1"};
+        "10 6b00 0 0 1",    "-11 0000 0 0 1", "10 1071 0 0 1"};
     EXPECT_EQ(lines, expected) << Log();
 }
 

@@ -50,6 +50,10 @@ bool IsDirectoryEntry(const fs::directory_entry& entry) {
     return entry.is_directory(ec);
 }
 
+// Hidden entries (".profile", ".git") are left out, as a search for normal
+// files leaves hidden ones out; "." and ".." with them.
+bool IsHidden(const std::string& name) { return name.empty() || name[0] == '.'; }
+
 }  // namespace
 
 std::vector<FILTER_ENTRY> CopyFilters(const FILE_FILTER_RECORD* filters) {
@@ -93,7 +97,7 @@ std::vector<DIRECTORY_ITEM> ListDirectoryItems(const std::string& directory) {
     std::error_code ec;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (name == "." || name == "..") continue;
+        if (IsHidden(name)) continue;
         if (IsDirectoryEntry(*it)) children.push_back(name);
     }
     std::sort(children.begin(), children.end());
@@ -107,15 +111,32 @@ std::vector<std::string> ListFileItems(const std::string& directory, const std::
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         if (IsDirectoryEntry(*it)) continue;
         std::string name = it->path().filename().string();
-        if (MatchPattern(name, pattern)) files.push_back(name);
+        if (!IsHidden(name) && MatchPattern(name, pattern)) files.push_back(name);
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
 std::string JoinSelectedPath(const std::string& directory, const std::string& name) {
+    if (!name.empty() && name[0] == '/') return name;  // typed as an absolute path
     if (!directory.empty() && directory.back() == '/') return directory + name;
     return directory + "/" + name;
+}
+
+std::string ItemLabel(const std::string& name, size_t width) {
+    std::string shown = name;
+    if (width >= 5 && name.size() > width) {
+        // The start and the end of the name, where names of one kind differ.
+        const size_t head = (width - 3) / 2;
+        const size_t tail = width - 3 - head;
+        shown = name.substr(0, head) + "..." + name.substr(name.size() - tail);
+    }
+    std::string label;
+    for (char c : shown) {
+        label += c;
+        if (c == '&') label += '&';  // a plain character, no hot key
+    }
+    return label;
 }
 
 std::string ValidateFileName(const std::string& directory, const std::string& name,

@@ -44,15 +44,22 @@ struct DIRECTORY_ITEM {
 // The path components of `directory` (absolute) in path order, the root "/"
 // first and the directory itself last as "currentDirectory", then its
 // subdirectories sorted by name. Every directory is listed as one, whatever
-// its other attributes; "." and ".." are left out.
+// its other attributes; hidden ones (a name beginning with "."), "." and ".."
+// are left out.
 std::vector<DIRECTORY_ITEM> ListDirectoryItems(const std::string& directory);
 
-// The names in `directory` that are not directories and match `pattern`,
-// sorted by name.
+// The names in `directory` that are not directories, not hidden (a name
+// beginning with ".") and match `pattern`, sorted by name.
 std::vector<std::string> ListFileItems(const std::string& directory, const std::string& pattern);
 
-// The directory, a "/" unless it ends with one, and the name: no length limit.
+// The directory, a "/" unless it ends with one, and the name: no length
+// limit. A name typed as an absolute path is taken as it stands.
 std::string JoinSelectedPath(const std::string& directory, const std::string& name);
+
+// The text of a list item for a name: a name longer than `width` keeps its
+// start and its end around "...", so that two long names with a common
+// start can be told apart; "&" is doubled (no hot key).
+std::string ItemLabel(const std::string& name, size_t width);
 
 // The error text for a name refused by `flags` in `directory`, "" when the
 // name is accepted: wildcards first (FILE_NO_WILDCARDS), then existence

@@ -23,10 +23,10 @@ protected:
     void SetUp() override {
         saved_cwd_ = mv::CurrentDirectory();
         root_ = tmp_.path();
-        for (const char* d : {"Alpha", "beta", "ro_dir", "beta/deep"})
+        for (const char* d : {"Alpha", "beta", "ro_dir", "beta/deep", ".hidden_dir"})
             fs::create_directories(root_ / d);
-        for (const char* f :
-             {"room.DXF", "plan.dxf", "zeta.dxf", "notes.txt", "README", "Alpha/in.dxf"})
+        for (const char* f : {"room.DXF", "plan.dxf", "zeta.dxf", "notes.txt", "README",
+                              "Alpha/in.dxf", ".hidden.dxf", ".profile"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
         fs::create_directory_symlink(root_ / "Alpha", root_ / "link_to_dir");
         fs::permissions(root_ / "ro_dir", fs::perms::owner_read | fs::perms::owner_exec);
@@ -89,6 +89,7 @@ TEST_F(BrowserTest, ListsFilesByFilterWithoutCaseAndSorted) {
     EXPECT_EQ(ListFileItems(Root(), "*"),
               Names({"README", "notes.txt", "plan.dxf", "room.DXF", "zeta.dxf"}));
     EXPECT_TRUE(ListFileItems((root_ / "gone").string(), "*").empty());
+    // Hidden files (".hidden.dxf", ".profile") are in none of the lists.
 }
 
 TEST_F(BrowserTest, DirectoryListHasComponentsThenSortedChildren) {
@@ -117,7 +118,8 @@ TEST_F(BrowserTest, DirectoryListHasComponentsThenSortedChildren) {
         EXPECT_EQ(items[i].path, items[i].text);
         children.push_back(items[i].text);
     }
-    // A read-only directory and a link to a directory are directories too.
+    // A read-only directory and a link to a directory are directories too;
+    // a hidden one (".hidden_dir") is not listed.
     EXPECT_EQ(children, Names({"Alpha", "beta", "link_to_dir", "ro_dir"}));
 
     std::vector<DIRECTORY_ITEM> at_root = ListDirectoryItems("/");
@@ -143,9 +145,15 @@ TEST_F(BrowserTest, ValidationMessages) {
         {"Alpha", both, "You have to select an existing file."},
         {"", both, "You have to select an existing file."},
         {"Alpha/in.dxf", both, ""},
+        // An absolute path names the file itself, wherever the dialog is.
+        {"/", both, "You have to select an existing file."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ValidateFileName(Root(), c.name, c.flags), c.message) << c.name << " " << c.flags;
+    EXPECT_EQ(ValidateFileName(Root() + "/beta", Root() + "/plan.dxf", both), "");
+    EXPECT_EQ(ValidateFileName("/", Root() + "/Alpha/in.dxf", both), "");
+    EXPECT_EQ(ValidateFileName(Root(), Root() + "/Alpha", both),
+              "You have to select an existing file.");
 }
 
 TEST(SelectedPath, JoinsWithOneSlashAndHasNoLengthLimit) {
@@ -154,6 +162,22 @@ TEST(SelectedPath, JoinsWithOneSlashAndHasNoLengthLimit) {
     std::string dir = "/" + std::string(300, 'd');
     std::string name = std::string(200, 'n') + ".dxf";
     EXPECT_EQ(JoinSelectedPath(dir, name), dir + "/" + name);
+    EXPECT_EQ(JoinSelectedPath("/tmp", "/home/u/a.dxf"), "/home/u/a.dxf");
+}
+
+TEST(SelectedPath, LongItemLabelsKeepTheirStartAndEnd) {
+    struct Case {
+        const char* name;
+        const char* label;
+    } cases[] = {
+        {"short", "short"},
+        {"exactly_twenty_two___x", "exactly_twenty_two___x"},
+        {"daylight_study_variant_a", "daylight_..._variant_a"},
+        {"daylight_study_variant_b", "daylight_..._variant_b"},
+        {"R&D", "R&&D"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ItemLabel(c.name, 22), c.label) << c.name;
+    EXPECT_EQ(ItemLabel(std::string(40, 'x'), 22).size(), 22u);
 }
 
 TEST_F(BrowserTest, ChangingDirectoryMovesTheProcess) {

@@ -19,7 +19,7 @@ namespace {
 // Linux names and paths are long; the fields take what the system takes.
 constexpr int kNameFieldMax = 4096;
 constexpr int kDirectoryFieldMax = 65536;
-constexpr int kItemWidth = 22;
+constexpr size_t kItemWidth = 22;
 
 void PostWithText(int type, const std::string& text) {
     UI_EVENT event(type);
@@ -28,8 +28,8 @@ void PostWithText(int type, const std::string& text) {
 }
 
 UIW_BUTTON* NewItem(const std::string& text, const std::string& image, USER_FUNCTION function) {
-    return new UIW_BUTTON(0, 0, kItemWidth, text, BTF_NO_FLAGS, OF_NO_FLAGS, std::move(function), 0,
-                          image);
+    return new UIW_BUTTON(0, 0, static_cast<int>(kItemWidth), text, BTF_NO_FLAGS, OF_NO_FLAGS,
+                          std::move(function), 0, image);
 }
 
 bool drive_error_open = false;
@@ -187,12 +187,12 @@ void DIRECTORY_SERVICE::FillDirectoryList() {
         // (select and double click) cannot descend twice.
         const std::string path =
             entry.image == "childDirectory" ? JoinSelectedPath(here, entry.path) : entry.path;
-        UIW_BUTTON* item =
-            NewItem(entry.text, entry.image, [path](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
-                if (code == EVENT_SELECT || code == EVENT_DOUBLE_CLICK)
-                    PostWithText(FILE_DIALOG_DIRECTORY, path);
-                return code;
-            });
+        UIW_BUTTON* item = NewItem(ItemLabel(entry.text, kItemWidth), entry.image,
+                                   [path](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
+                                       if (code == EVENT_SELECT || code == EVENT_DOUBLE_CLICK)
+                                           PostWithText(FILE_DIALOG_DIRECTORY, path);
+                                       return code;
+                                   });
         if (entry.image == "currentDirectory") {
             item->status |= OS_SELECTED;
             current = item;
@@ -207,11 +207,15 @@ void DIRECTORY_SERVICE::FillFileList() {
     if (!file_list) return;
     file_list->Clear();
     for (const std::string& name : ListFileItems(browser_.Directory(), CurrentPattern())) {
-        file_list->Add(NewItem(name, "", [name](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
-            PostWithText(FILE_DIALOG_FILE, name);
-            if (code == EVENT_SELECT || code == EVENT_DOUBLE_CLICK) UI_KIT::Post(FILE_DIALOG_OK);
-            return code;
-        }));
+        // Any event (a click, the arrows) puts the name into the field; a
+        // double click or Enter also accepts it.
+        file_list->Add(NewItem(ItemLabel(name, kItemWidth), "",
+                               [name](UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
+                                   PostWithText(FILE_DIALOG_FILE, name);
+                                   if (code == EVENT_SELECT || code == EVENT_DOUBLE_CLICK)
+                                       UI_KIT::Post(FILE_DIALOG_OK);
+                                   return code;
+                               }));
     }
     file_list->Redisplay();
 }

@@ -57,8 +57,9 @@ protected:
     void SetUp() override {
         saved_cwd_ = mv::CurrentDirectory();
         root_ = tmp_.path();
-        for (const char* d : {"Sub", "other", "Sub/inner"}) fs::create_directories(root_ / d);
-        for (const char* f : {"b.DXF", "a.dxf", "notes.txt", "NOEXT", "Sub/in.dxf"})
+        for (const char* d : {"Sub", "other", "Sub/inner", ".cache"})
+            fs::create_directories(root_ / d);
+        for (const char* f : {"b.DXF", "a.dxf", "notes.txt", "NOEXT", "Sub/in.dxf", ".hidden.dxf"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
         ASSERT_EQ(::chdir(root_.c_str()), 0);
         kit_ =
@@ -106,7 +107,7 @@ TEST_F(FileDialogTest, ShowsFiltersListsAndFields) {
     EXPECT_EQ(dialog_->Title(), "Import DXF File");
     EXPECT_EQ(ItemTexts(dialog_->filter_list), Names({"3D-DXF (*.dxf)", "All files (*.*)"}));
     EXPECT_EQ(dialog_->filter_list->Text(), "3D-DXF (*.dxf)");
-    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"a.dxf", "b.DXF"}));
+    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"a.dxf", "b.DXF"}));  // not ".hidden.dxf"
     EXPECT_EQ(ItemTexts(dialog_->drive_list), Names({"/"}));
     EXPECT_EQ(dialog_->drive_list->Item(0)->number_id, 10100);
     EXPECT_EQ(dialog_->drive_list->Item(0)->image, "hardDrive");
@@ -115,7 +116,7 @@ TEST_F(FileDialogTest, ShowsFiltersListsAndFields) {
     Names dirs = ItemTexts(dialog_->directory_list);
     ASSERT_GE(dirs.size(), 3u);
     EXPECT_EQ(dirs.front(), "/");
-    EXPECT_EQ(Names(dirs.end() - 2, dirs.end()), Names({"Sub", "other"}));
+    EXPECT_EQ(Names(dirs.end() - 2, dirs.end()), Names({"Sub", "other"}));  // not ".cache"
     UI_WINDOW_OBJECT* here = dialog_->directory_list->Item(static_cast<int>(dirs.size()) - 3);
     EXPECT_EQ(here->image, "currentDirectory");
     EXPECT_TRUE(here->IsSelected());
@@ -198,6 +199,14 @@ TEST_F(FileDialogTest, ValidationKeepsTheDialogOpen) {
             EXPECT_EQ(owner_->received, std::vector<int>({kToggle}));
         }
     }
+    // An absolute path of an existing file, typed, is taken as it stands.
+    Show();
+    dialog_->name_field->SetText(Root() + "/Sub/in.dxf");
+    EXPECT_EQ(dialog_->GetSelectedPath(), Root() + "/Sub/in.dxf");
+    kit_->Post(FILE_DIALOG_OK);
+    kit_->Pump();
+    EXPECT_EQ(kit_->LastMessage(), nullptr);
+    EXPECT_EQ(owner_->selected.back(), Root() + "/Sub/in.dxf");
     // Names of any length, and GetSelectedPath without a limit.
     std::string long_name = std::string(200, 'n') + ".dxf";
     ASSERT_TRUE(mv::WriteFileAtomic(Root() + "/" + long_name, "x"));
@@ -207,6 +216,102 @@ TEST_F(FileDialogTest, ValidationKeepsTheDialogOpen) {
     kit_->Post(FILE_DIALOG_OK);
     kit_->Pump();
     EXPECT_EQ(owner_->selected.back(), Root() + "/" + long_name);
+}
+
+// The mouse as the terminal sends it: a double click is a click and then
+// a second one that counts two.
+void DoubleClick(UI_TEST_KIT& kit, UI_WINDOW_OBJECT* item) {
+    kit.ClickOn(item);
+    kit.ClickOn(item, 2);
+}
+
+UI_WINDOW_OBJECT* ItemNamed(UIW_VT_LIST* list, const std::string& text) {
+    int index = IndexOfText(list, text);
+    return index < 0 ? nullptr : list->Item(index);
+}
+
+TEST_F(FileDialogTest, ClicksAndEnterFollowTheEventTable) {
+    Create(FILE_NO_WILDCARDS | FILE_MUST_EXIST);
+    Show();
+    // One click on a file: its name in the field, nothing accepted.
+    kit_->ClickOn(ItemNamed(dialog_->file_list, "b.DXF"));
+    kit_->Pump();
+    EXPECT_EQ(dialog_->name_field->Text(), "b.DXF");
+    EXPECT_TRUE(owner_->received.empty());
+    EXPECT_TRUE(kit_->screen->IsShown(dialog_));
+    kit_->ClickOn(ItemNamed(dialog_->file_list, "a.dxf"));
+    kit_->Pump();
+    EXPECT_EQ(dialog_->name_field->Text(), "a.dxf");
+    EXPECT_TRUE(owner_->received.empty());
+    // Enter on the file clicked: accepted.
+    kit_->Key(KEY_ENTER);
+    kit_->Pump();
+    EXPECT_EQ(owner_->selected, Names({Root() + "/a.dxf"}));
+    EXPECT_TRUE(kit_->LastMessage() == nullptr);
+    // A double click on a file: accepted, once.
+    Show();
+    DoubleClick(*kit_, ItemNamed(dialog_->file_list, "b.DXF"));
+    kit_->Pump();
+    EXPECT_EQ(owner_->selected, Names({Root() + "/a.dxf", Root() + "/b.DXF"}));
+    EXPECT_EQ(owner_->received, std::vector<int>({kToggle, kToggle}));
+
+    // One click on a directory selects it; the dialog stays where it is.
+    Show();
+    kit_->ClickOn(ItemNamed(dialog_->directory_list, "Sub"));
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root());
+    EXPECT_EQ(dialog_->directory_list->CurrentItem()->Text(), "Sub");
+    EXPECT_EQ(dialog_->Current(), dialog_->directory_list);
+    // A double click opens it; Enter on a clicked one opens that.
+    DoubleClick(*kit_, ItemNamed(dialog_->directory_list, "Sub"));
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Sub");
+    EXPECT_EQ(ItemTexts(dialog_->file_list), Names({"in.dxf"}));
+    kit_->ClickOn(ItemNamed(dialog_->directory_list, "inner"));
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Sub");
+    kit_->Key(KEY_ENTER);
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/Sub/inner");
+    EXPECT_EQ(dialog_->directory_field->Text(), Root() + "/Sub/inner");
+    EXPECT_EQ(owner_->received.size(), 2u);
+}
+
+TEST_F(FileDialogTest, FirstShowingShowsThePathFromTheRoot) {
+    Create(0);
+    Show();
+    UIW_VT_LIST* list = dialog_->directory_list;
+    std::vector<std::string> shown;
+    for (int row = 0; row < list->true_region.height; ++row)
+        shown.push_back(
+            kit_->ScreenLine(list->true_region.top + row).substr(list->true_region.left, 22));
+    // "/" first, then every component of the path down to the directory.
+    Names components = {"/"};
+    for (const auto& part : fs::path(Root()))
+        if (part != "/") components.push_back(part.string());
+    ASSERT_LE(components.size(), shown.size());
+    for (size_t i = 0; i < components.size(); ++i)
+        EXPECT_EQ(shown[i].substr(0, components[i].size()), components[i]) << kit_->Screen();
+}
+
+TEST_F(FileDialogTest, LongDirectoryNamesCanBeToldApart) {
+    for (const char* d : {"daylight_study_variant_a", "daylight_study_variant_b"})
+        fs::create_directories(root_ / d);
+    Create(0);
+    Show();
+    Names dirs = ItemTexts(dialog_->directory_list);
+    EXPECT_EQ(Names(dirs.end() - 4, dirs.end()),
+              Names({"Sub", "daylight_..._variant_a", "daylight_..._variant_b", "other"}));
+    // Each is shown whole in its row, and enters its own directory.
+    UIW_VT_LIST* list = dialog_->directory_list;
+    dialog_->SetCurrent(list);
+    kit_->Keys({KEY_END, KEY_UP});
+    kit_->Pump();
+    EXPECT_TRUE(kit_->ScreenHas("daylight_..._variant_a")) << kit_->Screen();
+    EXPECT_TRUE(kit_->ScreenHas("daylight_..._variant_b"));
+    kit_->Key(KEY_ENTER);
+    kit_->Pump();
+    EXPECT_EQ(mv::CurrentDirectory(), Root() + "/daylight_study_variant_b");
 }
 
 TEST_F(FileDialogTest, DirectoryRemovedWhileShownIsNotConfirmed) {

@@ -13,18 +13,15 @@
 #include "common/textfile.h"
 #include "kit/testing.h"
 #include "shell/core/file_dialog.h"
+#include "shell/core/preferences_dialog.h"
 #include "shell/core/recording_terminal.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/stand_ins.h"
 #include "shell/core/startup.h"
+#include "shell/core/testing.h"
+#include "shell/daylight/main_window.h"
 
 namespace {
-
-std::string CoreResources() {
-    std::string text;
-    EXPECT_TRUE(mv::ReadFileBytes(MV_SOURCE_DIR "/shell/core/core.res", text));
-    return text;
-}
 
 // The kit headless, with the shell's screen manager and main window on it.
 class MainWindowTest : public ::testing::Test {
@@ -42,7 +39,7 @@ protected:
         radiance_shell_enabled = radiance;
         RegisterMainWindowFunctions();
         UI_TEST_KIT::Options options;
-        options.resource_text = CoreResources();
+        options.resource_text = ShellResources();
         options.screen_manager = false;
         kit_ = std::make_unique<UI_TEST_KIT>(options);
         ASSERT_TRUE(kit_->storage->Ok()) << kit_->storage->ErrorMessage();

@@ -6,6 +6,7 @@
 #include "common/process.h"
 #include "common/textfile.h"
 #include "shell/core/globals.h"
+#include "shell/core/message_boxes.h"
 #include "shell/core/runners.h"
 
 std::string ModellerMacroText(const std::string& model_file, const std::string& mapping_file) {
@@ -36,8 +37,13 @@ int StartModeller(UI_WINDOW_OBJECT* owner, const std::string& model_file,
         // gelvix lives in the model directory and is run from there by its full path.
         std::string gelvix = mv::JoinPath(model_dir, "gelvix");
         if (gelvix[0] != '/') gelvix = mv::JoinPath(mv::CurrentDirectory(), "gelvix");
-        CommandLineRunner().Run(RUN_TEXT_SCREEN,
-                                [&] { return mv::RunProgram(gelvix, "gelvix", {}); });
+        if (mv::FindProgram(gelvix, "").empty())
+            ShowErrorBox(ProgramNotFoundText("gelvix", {model_dir}));
+        else
+            CommandLineRunner().Run(RUN_TEXT_SCREEN,
+                                    [&] { return mv::RunProgram(gelvix, "gelvix", {}); });
+    } else {
+        ShowErrorBox(ProgramNotFoundText("gelvix", {model_dir}));
     }
     if (!start_dir.empty() && ::chdir(start_dir.c_str()) != 0) {
         // start_dir is gone: the current directory stays where it is.

@@ -17,6 +17,8 @@ std::string ModellerMacroText(const std::string& model_file, const std::string& 
 // Writes the macro file, enters model_dir and, only when that succeeds, runs
 // model_dir + "/gelvix" there with RUN_TEXT_SCREEN (the command-line runner);
 // then changes to start_dir, whatever the current directory was. Gives 0.
+// When gelvix is not there (or model_dir cannot be entered) nothing is run
+// and an error box says so, naming model_dir.
 int StartModeller(UI_WINDOW_OBJECT* owner, const std::string& model_file = {},
                   const std::string& mapping_file = {});
 int StartModeller(UI_WINDOW_OBJECT* owner, const char* model_file, const char* mapping_file);

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/test_dir.h"
 #include "common/textfile.h"
+#include "kit/testing.h"
 #include "shell/core/globals.h"
 #include "shell/core/recording_terminal.h"
 
@@ -87,13 +88,22 @@ TEST_F(ModellerTest, RunsGelvixInModelDirAndReturnsToStartDir) {
     EXPECT_EQ(rec.terminal.log.back(), "arrow");
 }
 
-TEST_F(ModellerTest, MissingModelDirStartsNothingAndStillReturnsToStartDir) {
+TEST_F(ModellerTest, MissingModellerIsReportedAndStillReturnsToStartDir) {
     SCOPED_RECORDING_TERMINAL rec;
-    model_dir = (dir_ / "gone").string();
-    ASSERT_EQ(::chdir((dir_ / "elsewhere").c_str()), 0);
-    EXPECT_EQ(StartModeller(nullptr), 0);
-    EXPECT_EQ(mv::CurrentDirectory(), start_dir);
-    EXPECT_TRUE(rec.terminal.log.empty());
+    UI_TEST_KIT kit;
+    // No gelvix in the model directory, then no model directory at all.
+    for (const char* dir : {"Mod", "gone"}) {
+        model_dir = (dir_ / dir).string();
+        ASSERT_EQ(::chdir((dir_ / "elsewhere").c_str()), 0);
+        kit.ClearMessages();
+        kit.AnswerNext(ANSWER_OK);
+        EXPECT_EQ(StartModeller(nullptr), 0);
+        EXPECT_EQ(mv::CurrentDirectory(), start_dir);
+        EXPECT_TRUE(rec.terminal.log.empty()) << dir;
+        ASSERT_EQ(kit.Messages().size(), 1u) << dir;
+        EXPECT_EQ(kit.Messages()[0].text,
+                  "The program \"gelvix\" was not found.\nLooked for in: " + model_dir);
+    }
 }
 
 }  // namespace

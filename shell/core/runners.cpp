@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/process.h"
 #include "shell/core/globals.h"
+#include "shell/core/message_boxes.h"
 
 RUN_TERMINAL& BuiltInRunTerminal();  // run_terminal.cpp
 
@@ -124,12 +125,27 @@ int RunCommandLine(const std::string& command_line, UI_WINDOW_OBJECT*, uint16_t 
     return 0;
 }
 
+std::string ProgramNotFoundText(const std::string& program,
+                                const std::vector<std::string>& directories) {
+    std::string where;
+    for (const std::string& dir : directories) where += (where.empty() ? "" : ", ") + dir;
+    if (where.empty()) where = "(no directory)";
+    return "The program \"" + program + "\" was not found.\nLooked for in: " + where;
+}
+
 int16_t SpawnProgram(const std::string& program, UI_WINDOW_OBJECT*, uint16_t flags,
                      const std::vector<std::string>& args) {
     std::string path = mv::FindProgram(program, bin_dir);
-    int status = SpawnRunner().Run(flags, [&] {
-        if (path.empty()) return -1;
-        return mv::RunProgram(path, program, args);
-    });
+    if (path.empty()) {
+        // Nothing to hand the screen to. A text screen left on by the run
+        // this one continues is taken back before the report.
+        if (flags & RUN_CONTINUE_TEXT) SpawnRunner().Run(RUN_CONTINUE_TEXT, [] { return -1; });
+        std::vector<std::string> looked_in = program.find('/') == std::string::npos
+                                                 ? mv::ProgramSearchPath(bin_dir)
+                                                 : std::vector<std::string>{program};
+        ShowErrorBox(ProgramNotFoundText(program, looked_in));
+        return -1;
+    }
+    int status = SpawnRunner().Run(flags, [&] { return mv::RunProgram(path, program, args); });
     return static_cast<int16_t>(status);
 }

@@ -61,9 +61,15 @@ int RunCommandLine(const std::string& command_line, UI_WINDOW_OBJECT* owner, uin
 // Starts `program` with the argument vector program, args... and waits. A name
 // without "/" is looked for in the installation's bin directory, then along
 // PATH. Gives the exit status as a 16-bit signed value, -1 when the program
-// could not be started. The owner is not used.
+// could not be started. A program that is not found is not run at all (no
+// hand-over of the screen): an error box names it and where it was looked
+// for (ProgramNotFoundText), and -1 is given. The owner is not used.
 int16_t SpawnProgram(const std::string& program, UI_WINDOW_OBJECT* owner, uint16_t flags,
                      const std::vector<std::string>& args = {});
+
+// "The program "NAME" was not found.\nLooked for in: DIR, DIR, ..."
+std::string ProgramNotFoundText(const std::string& program,
+                                const std::vector<std::string>& directories);
 
 // The runner that RunCommandLine uses (StartModeller runs gelvix through it).
 CHILD_RUNNER& CommandLineRunner();

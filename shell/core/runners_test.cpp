@@ -10,6 +10,7 @@
 #include "common/process.h"
 #include "common/test_dir.h"
 #include "common/textfile.h"
+#include "kit/testing.h"
 #include "shell/core/globals.h"
 #include "shell/core/recording_terminal.h"
 
@@ -113,10 +114,33 @@ protected:
     std::string saved_bin_;
 };
 
-TEST_F(SpawnTest, MissingProgramGivesMinusOneAfterFullHandOver) {
+TEST_F(SpawnTest, MissingProgramIsReportedWithWhereItWasLookedFor) {
     SCOPED_RECORDING_TERMINAL rec;
+    UI_TEST_KIT kit;
+    const char* saved_path = std::getenv("PATH");
+    std::string path = saved_path ? saved_path : "";
+    ::setenv("PATH", ("/opt/mv-a:relative:" + path.substr(0, path.find(':'))).c_str(), 1);
+    kit.AnswerNext(ANSWER_OK);
     EXPECT_EQ(SpawnProgram("mv-no-such-program-xyz", nullptr, RUN_TEXT_SCREEN), -1);
-    EXPECT_EQ(rec.terminal.log, Concat({{"remove mouse", "mode 0", "clear"}, kRestore}));
+    // Not run: the screen stays the shell's (no flash of the text screen).
+    EXPECT_TRUE(rec.terminal.log.empty());
+    ASSERT_EQ(kit.Messages().size(), 1u);
+    EXPECT_EQ(kit.Messages()[0].title, "Error");
+    EXPECT_EQ(kit.Messages()[0].text,
+              "The program \"mv-no-such-program-xyz\" was not found.\n"
+              "Looked for in: " +
+                  bin_dir + ", /opt/mv-a, " + path.substr(0, path.find(':')));
+    // Continuing a text screen that a run left on: the screen comes back first.
+    WriteScript("mvfirst", "exit 0");
+    EXPECT_EQ(SpawnProgram("mvfirst", nullptr, RUN_TEXT_SCREEN | RUN_NO_RESTORE), 0);
+    rec.terminal.log.clear();
+    kit.AnswerNext(ANSWER_OK);
+    EXPECT_EQ(SpawnProgram("mv-no-second", nullptr, RUN_CONTINUE_TEXT | RUN_TEXT_SCREEN | 0x02),
+              -1);
+    EXPECT_EQ(rec.terminal.log, kRestore);
+    EXPECT_TRUE(rec.terminal.mouse);
+    EXPECT_EQ(kit.Messages().size(), 2u);
+    ::setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(SpawnTest, ChildExitStatusAndArgumentVector) {
@@ -153,9 +177,12 @@ TEST_F(SpawnTest, ProgramInCurrentDirectoryIsNotStarted) {
     fs::permissions(here / "mvlocal", fs::perms::owner_all);
     std::string saved = mv::CurrentDirectory();
     ASSERT_EQ(::chdir(here.c_str()), 0);
+    UI_TEST_KIT kit;
+    kit.AnswerNext(ANSWER_OK);
     int16_t status = SpawnProgram("mvlocal", nullptr, RUN_TEXT_SCREEN);
     ASSERT_EQ(::chdir(saved.c_str()), 0);
     EXPECT_EQ(status, -1);
+    EXPECT_EQ(kit.Messages().size(), 1u);
 }
 
 TEST_F(SpawnTest, CommandLineGoesToTheInterpreterAndAlwaysGivesZero) {

@@ -1,6 +1,5 @@
 // The whole program in-process: start-up, main loop and shutdown on the
 // kit's headless display with a scripted input.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -20,31 +19,9 @@
 #include "shell/core/main_window.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/startup.h"
+#include "shell/core/testing.h"
 
 namespace {
-
-// The resource file as the build assembles it from the shell folders.
-std::string AssembledResources() {
-    std::string all;
-    for (const char* folder : {"shell/core", "shell/daylight", "shell/radiance"}) {
-        std::string dir = std::string(MV_SOURCE_DIR) + "/" + folder;
-        std::vector<std::string> names;
-        if (DIR* d = opendir(dir.c_str())) {
-            while (dirent* e = readdir(d)) {
-                std::string n = e->d_name;
-                if (n.size() > 4 && n.compare(n.size() - 4, 4, ".res") == 0) names.push_back(n);
-            }
-            closedir(d);
-        }
-        std::sort(names.begin(), names.end());
-        for (const auto& n : names) {
-            std::string text;
-            EXPECT_TRUE(mv::ReadFileBytes(dir + "/" + n, text));
-            all += text;
-        }
-    }
-    return all;
-}
 
 class ShellRunTest : public ::testing::Test {
 protected:
@@ -66,7 +43,7 @@ protected:
         ResetShellGlobals();
     }
 
-    void InstallResources() { ASSERT_TRUE(mv::WriteFileAtomic(res_, AssembledResources())); }
+    void InstallResources() { ASSERT_TRUE(mv::WriteFileAtomic(res_, ShellResources())); }
 
     int Run(std::vector<const char*> args = {}) {
         args.insert(args.begin(), "mvshell");
@@ -126,9 +103,35 @@ TEST_F(ShellRunTest, DamagedResourceFile) {
     EXPECT_EQ(nullptr, UI_KIT::screen_manager);
 }
 
+TEST_F(ShellRunTest, ResourceFileWithoutTheWindowsOfTheStartUp) {
+    std::string renamed = ShellResources();
+    const std::string name = "UIW_WINDOW MIRT_MAIN_WINDOW ";
+    ASSERT_NE(std::string::npos, renamed.find(name));
+    renamed.replace(renamed.find(name), name.size(), "UIW_WINDOW MIRT_OTHER_WINDOW ");
+    const std::string cases[] = {
+        "",                                                        // empty
+        "# only a comment\nhelp 25 H title=\"x\" {\n  text\n}\n",  // no window at all
+        renamed,                                                   // everything but the main window
+    };
+    for (const std::string& text : cases) {
+        ASSERT_TRUE(mv::WriteFileAtomic(res_, text));
+        err_.str("");
+        messages_.clear();
+        input_.Clear();
+        input_.PushKey(KEY_ENTER);  // dismisses the report
+        EXPECT_EQ(1, Run()) << text.substr(0, 40);
+        ASSERT_EQ(1u, messages_.size());
+        EXPECT_EQ("Data storage file \n'" + res_ + "'\n not found or not correct.",
+                  messages_[0].text);
+        EXPECT_EQ(res_ + ": no window MIRT_MAIN_WINDOW\n", err_.str());
+        EXPECT_FALSE(mv::FileExists(ini_));
+        EXPECT_EQ(nullptr, UI_KIT::screen_manager);
+    }
+}
+
 TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
     InstallResources();
-    // A record with bytes behind the command's NUL: they do not survive.
+    // A record with bytes behind the command's NUL: it goes back as it was read.
     std::string bytes(130, 'J');
     bytes[0] = 7;
     bytes[1] = 0;
@@ -145,10 +148,7 @@ TEST_F(ShellRunTest, ExitWithYesWritesThePreferences) {
 
     std::string written;
     ASSERT_TRUE(mv::ReadFileBytes(ini_, written));
-    std::string expected(130, '\0');
-    expected[0] = 7;
-    std::memcpy(&expected[2], "vim", 3);
-    EXPECT_EQ(expected, written);
+    EXPECT_EQ(bytes, written);
     EXPECT_STREQ("vim", preferences.editor_command);
     EXPECT_EQ(root_ + "/bin/mirtova2.ini", ini_path);
     EXPECT_EQ(nullptr, shell_screen_manager);

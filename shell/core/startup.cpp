@@ -11,6 +11,7 @@
 #include "common/process.h"
 #include "common/textfile.h"
 #include "kit/kit.h"
+#include "shell/core/events.h"
 #include "shell/core/main_window.h"
 #include "shell/core/screen_manager.h"
 
@@ -36,9 +37,11 @@ std::string EncodePreferences(const PREFERENCES_RECORD& record) {
     uint16_t reserved = static_cast<uint16_t>(record.reserved);
     bytes[0] = static_cast<char>(reserved & 0xFF);
     bytes[1] = static_cast<char>(reserved >> 8);
-    // Only the command itself; whatever follows its NUL in memory stays off disk.
-    size_t len = strnlen(record.editor_command, kEditorCommandSize - 1);
-    std::memcpy(&bytes[2], record.editor_command, len);
+    // The field as it stands, bytes after the command's NUL included (the
+    // record goes back as it was read); a field without a NUL gets one.
+    std::memcpy(&bytes[2], record.editor_command, kEditorCommandSize);
+    if (strnlen(record.editor_command, kEditorCommandSize) == kEditorCommandSize)
+        bytes[kPreferencesFileSize - 1] = '\0';
     return bytes;
 }
 
@@ -52,7 +55,9 @@ void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record) {
             static_cast<uint16_t>((reserved & 0x00FF) | (static_cast<uint8_t>(bytes[1]) << 8));
     record.reserved = static_cast<int16_t>(reserved);
     if (n > 2) std::memcpy(record.editor_command, bytes.data() + 2, n - 2);
-    record.editor_command[kEditorCommandSize - 1] = '\0';
+    // The command is used as a C string: a field without a NUL gets one at its end.
+    if (strnlen(record.editor_command, kEditorCommandSize) == kEditorCommandSize)
+        record.editor_command[kEditorCommandSize - 1] = '\0';
 }
 
 int LoadPreferences(PREFERENCES_RECORD& record) {
@@ -180,6 +185,15 @@ struct SHELL_KIT {
 
 }  // namespace
 
+std::string StorageProblem(const UI_STORAGE& storage) {
+    if (!storage.Ok()) return storage.ErrorMessage();
+    const std::vector<std::string>& missing = storage.MissingWindows();
+    if (missing.empty()) return "";
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    return storage.Path() + ": no window " + names;
+}
+
 int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options) {
     std::ostream& err = options.err ? *options.err : std::cerr;
     ResetShellGlobals();
@@ -190,7 +204,7 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
     if (CheckResourceFile(err) != 0) return 1;
 
     std::string storage_problem;
-    bool no_terminal = false;
+    std::string terminal_problem;
     int status = 0;
     {
         SHELL_KIT kit;
@@ -202,6 +216,7 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
             input = kit.terminal->Input();
         }
         SetDefaultLanguage("US");
+        RegisterShellEvents();  // the resource file names the events
         kit.storage = std::make_unique<UI_STORAGE>(resource_path, UIS_READ);
         kit.previous_storage = UI_STORAGE::Default();
         UI_STORAGE::SetDefault(kit.storage.get());
@@ -216,12 +231,14 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
         kit.screen = new MV_SCREEN_MANAGER(display, kit.events.get());
         kit.errors = std::make_unique<UI_ERROR_SYSTEM>();
 
-        if (!kit.storage->Ok()) {
+        // A file that does not parse, or that lacks a window the start-up
+        // loaded (the main window, ...), is a damaged storage.
+        storage_problem = StorageProblem(*kit.storage);
+        if (!storage_problem.empty()) {
             kit.errors->ReportWithCaption(
                 shell_screen_manager, "",
                 mv::StringPrintf("Data storage file \n'%s'\n not found or not correct.",
                                  resource_path.c_str()));
-            storage_problem = kit.storage->ErrorMessage();
             status = 1;
         } else {
             kit.help = std::make_unique<UI_HELP_SYSTEM>(resource_path, kit.screen);
@@ -238,12 +255,12 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
                 if (code == EVENT_EXIT || code == EVENT_SCREEN_EMPTY) break;
             }
             if (status == 0) SavePreferences(preferences);
-            // A terminal's input only ends when there was none to take.
-            if (status == kShellInputEnded && kit.terminal) no_terminal = true;
         }
+        // A terminal's input only ends when there was none to take.
+        if (kit.terminal) terminal_problem = kit.terminal->Problem();
     }
-    if (no_terminal) {
-        err << "mvshell: standard input and output must be a terminal.\n";
+    if (!terminal_problem.empty()) {
+        err << "mvshell: " << terminal_problem << "\n";
         err.flush();
         return 1;
     }

@@ -13,18 +13,19 @@ constexpr int kPreferencesFileSize = 130;
 
 // Reads one record from ini_path. -1 (record unchanged) when the file cannot
 // be opened; otherwise 0. A shorter file overwrites only the bytes it holds.
-// editor_command always ends with a NUL afterwards.
+// editor_command always holds a NUL afterwards.
 int LoadPreferences(PREFERENCES_RECORD& record);
 
-// Writes the 130-byte record to ini_path, whole or not at all. The bytes of
-// editor_command after its terminating NUL are written as zeros. -1 when the
-// file cannot be written, else 0.
+// Writes the 130-byte record to ini_path, whole or not at all: the 128 bytes
+// of editor_command as they stand in memory, after its terminating NUL too
+// (the last one is made a NUL when the field holds none). -1 when the file
+// cannot be written, else 0.
 int SavePreferences(const PREFERENCES_RECORD& record);
 
-// The record as it goes to disk (zero-filled after the command's NUL).
+// The record as it goes to disk.
 std::string EncodePreferences(const PREFERENCES_RECORD& record);
-// Overwrites the record with the bytes given (at most 130); the last byte of
-// editor_command is forced to NUL.
+// Overwrites the record with the bytes given (at most 130); when
+// editor_command then holds no NUL, its last byte is made one.
 void DecodePreferences(const std::string& bytes, PREFERENCES_RECORD& record);
 
 // Puts the shell globals back to their values at program start.
@@ -52,6 +53,11 @@ int CheckResourceFile(std::ostream& err);
 
 class UI_DISPLAY;
 class UI_INPUT_SOURCE;
+class UI_STORAGE;
+
+// What is wrong with the resource storage, "" when nothing is: where the file
+// does not parse, or the windows asked of it that it does not hold.
+std::string StorageProblem(const UI_STORAGE& storage);
 
 // How RunShell runs: on the terminal, or on a display and input given by the
 // caller (tests: the kit's headless ones).
@@ -69,5 +75,7 @@ constexpr int kShellInputEnded = 3;
 
 // The whole program: start-up, main loop and shutdown. Gives the exit status:
 // 0 after a normal end, 1 for a usage error, a missing installation, a
-// missing or damaged resource file, or no terminal to run on.
+// missing or damaged resource file (also one without a window the start-up
+// needs), or no terminal to run on (none, of an unknown type, or one that
+// cannot place the cursor).
 int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options = {});

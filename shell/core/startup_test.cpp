@@ -151,7 +151,7 @@ TEST_F(PreferencesTest, DefaultRecordOnDisk) {
     EXPECT_EQ(expected, ReadBytes(ini_path));
 }
 
-TEST_F(PreferencesTest, RoundTripAndNoLeftoverBytes) {
+TEST_F(PreferencesTest, RoundTripKeepsTheBytesAfterTheCommand) {
     PREFERENCES_RECORD out;
     out.reserved = -2;  // 0xFFFE little-endian
     std::memset(out.editor_command, 'Z', sizeof out.editor_command);
@@ -163,12 +163,16 @@ TEST_F(PreferencesTest, RoundTripAndNoLeftoverBytes) {
     EXPECT_EQ('\xFE', bytes[0]);
     EXPECT_EQ('\xFF', bytes[1]);
     EXPECT_EQ("vi -n", std::string(bytes.data() + 2));
-    EXPECT_EQ(std::string(123, '\0'), bytes.substr(7)) << "leftover bytes went to disk";
+    EXPECT_EQ(std::string(1, '\0') + std::string(122, 'Z'), bytes.substr(7))
+        << "the record as it stands";
 
+    // Read and written back unchanged, byte for byte.
     PREFERENCES_RECORD in;
     ASSERT_EQ(0, LoadPreferences(in));
     EXPECT_EQ(-2, in.reserved);
     EXPECT_STREQ("vi -n", in.editor_command);
+    ASSERT_EQ(0, SavePreferences(in));
+    EXPECT_EQ(bytes, ReadBytes(ini_path));
 }
 
 TEST_F(PreferencesTest, LongestCommandKeepsItsNul) {

@@ -177,7 +177,11 @@ void TMBRX_RECORD::WriteLinkFile() {
     if (ref_point_count != kMaxRefPoints) {
         for (int i = 0; i < ref_point_count; ++i) out << ref_points[i].node << '\n';
     }
-    if (!mv::WriteTextFileAtomic(link_path, out.str())) status = kStatusCannotCreate;
+    if (!mv::WriteTextFileAtomic(link_path, out.str())) {
+        status = kStatusCannotCreate;
+        return;
+    }
+    file_version = 2.0f;  // the file on disk is of version 2 now
 }
 
 bool TMBRX_RECORD::operator==(const TMBRX_RECORD& o) const {

@@ -53,8 +53,9 @@ public:
     // (a value is missing or unreadable, or more than 25 reference points).
     void ReadLinkFile(const std::string& path);
 
-    // Writes the record to link_path in version 2. Status 0 or 2 (cannot
-    // create, or more reference points than the record holds).
+    // Writes the record to link_path in version 2 (file_version becomes 2.0).
+    // Status 0 or 2 (cannot create, or more reference points than the record
+    // holds).
     void WriteLinkFile();
 
     bool operator==(const TMBRX_RECORD& o) const;

@@ -156,6 +156,7 @@ TEST_F(LinkFileTest, VersionOneReadAndWrittenAsTwo) {
 
     r.WriteLinkFile();
     ASSERT_EQ(r.status, 0);
+    EXPECT_FLOAT_EQ(r.file_version, 2.0f);
     std::vector<std::string> lines = mv::SplitLines(Bytes(path));
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "[QXA_VERSION_2.0]");

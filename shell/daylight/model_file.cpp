@@ -107,7 +107,6 @@ void KV_MODEL_RECORD::ReadModelFile(const std::string& path) {
             *n = mv::ToSlashes(word);
         }
         in.SkipRestOfLine();
-        if ((status = CreateScratchFile()) != kStatusOk) return;
     }
 
     // File-name lines, present under the same conditions as the calculation reads them.
@@ -239,12 +238,12 @@ void KV_MODEL_RECORD::WriteModelFile() {
     status = kStatusOk;
     const bool simple = model_kind == 1;
 
-    // An energy-link run reads no report or Radiance lines and needs the plot.
-    if (link_run == 1) {
-        iwrite = 0;
-        ivisu = 0;
-        pelnor = 1;
-    }
+    // An energy-link run reads no report or Radiance lines and needs the
+    // plot: so the file says, while the record keeps the user's settings.
+    const bool link = link_run == 1;
+    const int16_t file_iwrite = link ? 0 : iwrite;
+    const int16_t file_pelnor = link ? 1 : pelnor;
+    const int16_t file_ivisu = link ? 0 : ivisu;
 
     // Everything that can refuse the record is checked before any output.
     if (simple) {
@@ -275,17 +274,17 @@ void KV_MODEL_RECORD::WriteModelFile() {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << kModelMagic << '\n' << OneLine(title) << '\n';
-    out << model_kind << ' ' << link_run << ' ' << weather << ' ' << numit << ' ' << iwrite << ' '
-        << pelnor << ' ' << ivisu << ' ' << iaccuracy << ' ' << max_nodes << ' ' << nodes_density
-        << '\n';
+    out << model_kind << ' ' << link_run << ' ' << weather << ' ' << numit << ' ' << file_iwrite
+        << ' ' << file_pelnor << ' ' << file_ivisu << ' ' << iaccuracy << ' ' << max_nodes << ' '
+        << nodes_density << '\n';
     if (!simple) {
         out << mv::ToSlashes(mod_path) << '\n'
             << mv::ToSlashes(tex_path) << '\n'
             << mv::ToSlashes(def_path) << '\n';
     }
-    if (iwrite > 0) out << mv::ToSlashes(out_path) << '\n';
-    if (pelnor > 0) out << mv::ToSlashes(plt_path) << '\n';
-    if (ivisu == 1) {
+    if (file_iwrite > 0) out << mv::ToSlashes(out_path) << '\n';
+    if (file_pelnor > 0) out << mv::ToSlashes(plt_path) << '\n';
+    if (file_ivisu == 1) {
         out << mv::ToSlashes(rad_path) << '\n'
             << mv::ToSlashes(lum_name) << '\n'
             << mv::ToSlashes(lumdata_path) << '\n';

@@ -9,8 +9,7 @@ class KV_MODEL_RECORD;
 // `status` after a read or write of a model or link file.
 constexpr int16_t kStatusOk = 0;
 constexpr int16_t kStatusCannotOpen = 1;       // file cannot be opened for reading
-constexpr int16_t kStatusCannotCreate = 2;     // output not created (also: record refused,
-                                               // scratch file of a comprehensive body)
+constexpr int16_t kStatusCannotCreate = 2;     // output not created (also: record refused)
 constexpr int16_t kStatusBadFormat = 3;        // wrong magic line or read error
 constexpr int16_t kStatusNoLuminaire = 4;      // luminaire group without data file
 constexpr int16_t kStatusTooManyWindows = 10;  // simple room with more than five windows

@@ -237,20 +237,39 @@ TEST_F(ModelFileTest, EnergyLinkModelHasOnlyThePlotLine) {
     KV_MODEL_RECORD r = Simple();
     r.link_run = 1;
     r.pelnor = 0;
-    r.out_path.clear();  // not in the file, so not read back
-    r.rad_path.clear();
-    r.lum_name.clear();
-    r.lumdata_path.clear();
     r.WriteModelFile();
     ASSERT_EQ(r.status, 0);
     std::vector<std::string> lines = LinesFrom(r.in_path, 2);
     EXPECT_EQ(lines[0], "1 1 2 3 0 1 0 1 200 0.5");
     EXPECT_EQ(lines[1], "m.plt");
     EXPECT_EQ(lines[2], "5 5 2.7");
-    EXPECT_EQ(r.iwrite, 0);
-    EXPECT_EQ(r.ivisu, 0);
-    EXPECT_EQ(r.pelnor, 1);
-    ExpectRoundTrip(r);
+    // The record keeps the user's settings for a run without the link.
+    EXPECT_EQ(r.iwrite, 1);
+    EXPECT_EQ(r.ivisu, 1);
+    EXPECT_EQ(r.pelnor, 0);
+    // Read back: the file's values, without the report and Radiance names.
+    KV_MODEL_RECORD back(1);
+    back.ReadModelFile(r.in_path);
+    ASSERT_EQ(back.status, 0);
+    KV_MODEL_RECORD want = r;
+    want.iwrite = 0;
+    want.ivisu = 0;
+    want.pelnor = 1;
+    want.out_path.clear();
+    want.rad_path.clear();
+    want.lum_name.clear();
+    want.lumdata_path.clear();
+    want.def_path = default_def_path;
+    want.file_version = 2.0f;
+    EXPECT_TRUE(back == want);
+    // Written again without the link, the user's lines come back.
+    r.link_run = 0;
+    r.WriteModelFile();
+    ASSERT_EQ(r.status, 0);
+    lines = LinesFrom(r.in_path, 2);
+    EXPECT_EQ(lines[0], "1 0 2 3 1 0 1 1 200 0.5");
+    EXPECT_EQ(lines[1], "m.out");
+    EXPECT_EQ(lines[2], "m.rad");
 }
 
 TEST_F(ModelFileTest, EachWeatherModeWithEachSky) {
@@ -390,10 +409,10 @@ TEST_F(ModelFileTest, ReadStatusCodes) {
          std::string(kDefaultSimple)
              .replace(std::string(kDefaultSimple).find("12 12 1\n"), 7, "12 12 -1"),
          3},
-        {"comprehensive",
+        {"comprehensive kind with a simple body",
          std::string(kDefaultSimple)
              .replace(std::string(kDefaultSimple).find("\n1 0 2 3") + 1, 1, "2"),
-         2},
+         3},
     };
     for (const Case& c : cases) {
         std::string path = dir_ + "/case.in";

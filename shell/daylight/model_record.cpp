@@ -34,6 +34,8 @@ KV_MODEL_RECORD::KV_MODEL_RECORD(int16_t kind) { SetDefaults(kind); }
 void KV_MODEL_RECORD::SetDefaults(int16_t kind) {
     model_kind = kind;
     window_array.clear();
+    element_array.clear();
+    body_lines.clear();
     pelnor = 1;
     iwrite = 1;
     ivisu = 1;
@@ -231,5 +233,5 @@ bool KV_MODEL_RECORD::operator==(const KV_MODEL_RECORD& o) const {
            mod_path == o.mod_path && tex_path == o.tex_path && def_path == o.def_path &&
            out_path == o.out_path && plt_path == o.plt_path && rad_path == o.rad_path &&
            lum_name == o.lum_name && lumdata_path == o.lumdata_path && lum_files == o.lum_files &&
-           site_name == o.site_name && status == o.status;
+           site_name == o.site_name && body_lines == o.body_lines && status == o.status;
 }

@@ -146,6 +146,10 @@ public:
     std::string lumdata_path;
     std::array<std::string, kMaxLumGroups> lum_files;
     std::string site_name;
+    // Comprehensive model: the body lines the shell does not edit, in reading
+    // order (element lines, luminaire-group lines, enclosure lines), written
+    // back at the same places.
+    std::vector<std::string> body_lines;
     int16_t status = 0;
 
     // Defaults of a new record of the kind; fields the kind leaves out keep
@@ -162,10 +166,12 @@ public:
     void WriteModelFile();
 
     // Comprehensive body between the file-name lines and the trailer
-    // (comprehensive_body.cpp). Each returns a status code.
-    int16_t CreateScratchFile();
+    // (comprehensive_body.cpp). Each returns a status code: reading 0, or 3
+    // for a body that is cut short, holds a value that does not parse or
+    // states more luminaire groups or enclosure lists than the record holds;
+    // writing 0, or 2 when the arrays do not match the counts.
     int16_t ReadComprehensiveBody(ModelInput& in);
-    int16_t WriteComprehensiveBody(std::string& out);
+    int16_t WriteComprehensiveBody(std::string& out) const;
 
     bool operator==(const KV_MODEL_RECORD& o) const;
     bool operator!=(const KV_MODEL_RECORD& o) const { return !(*this == o); }
@@ -174,6 +180,15 @@ public:
 bool operator==(const KV_NODE_LIST& a, const KV_NODE_LIST& b);
 bool operator==(const KV_WINDOW_RECORD& a, const KV_WINDOW_RECORD& b);
 bool operator==(const KV_SURFACE_ENTRY& a, const KV_SURFACE_ENTRY& b);
+
+// Node list of an element in the model file: for each of list.row_count
+// rows, its size and that many element numbers, read across line ends; a
+// size of 0 or less has no numbers. False when a value is missing or is not
+// a 16-bit integer.
+bool ReadNodeList(ModelInput& in, KV_NODE_LIST& list);
+// Writes each value as a blank and the number, with a line end before every
+// row whose size is above 0, and a line end after the last row.
+void WriteNodeList(std::string& out, const KV_NODE_LIST& list);
 
 // Makes two grid-node counts odd, at least 1, and scales them down so that
 // their product does not exceed max_nodes (except where a count stays 1).
