@@ -12,6 +12,7 @@
 #include "calc/list_reader.h"
 #include "calc/model_state.h"
 #include "calc/readin.h"
+#include "calc/run_context.h"
 #include "calc/stop.h"
 #include "common/fuzz_dir.h"
 #include "common/textfile.h"
@@ -52,24 +53,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ies.empty()) mv::ReadFileBytes(MV_SOURCE_DIR "/testdata/rooms/downlight.ies", ies);
     if (dir.PutInput("model.in", data, size).empty() || dir.Put("downlight.ies", ies).empty())
         return 0;
-    // One state for every input: READIN clears the model and the run state
-    // is set here as CALCMAIN sets it (a state of that size takes a while to
-    // make).
+    // One state for every input: READIN clears the model, and the run's
+    // state is set here as CALCMAIN sets it (a model state of that size takes
+    // a while to make).
     static const auto m = std::make_unique<mv::kelvo::ModelState>();
-    mv::kelvo::INITCONST(*m);
-    m->input_name = "model.in";
+    mv::kelvo::RunContext run;
+    mv::kelvo::INITCONST(*m, run);
+    run.input_name = "model.in";
     // A report named outside the directory is not created: such a model is
     // read as the transform-only run reads it.
-    m->TRANSFORM = ReportOutside(std::string(reinterpret_cast<const char*>(data), size)) ? 1 : 0;
-    m->QUIET = 1;
-    m->screen.SetAnsi(false);
+    run.TRANSFORM = ReportOutside(std::string(reinterpret_cast<const char*>(data), size)) ? 1 : 0;
+    run.QUIET = 1;
+    run.screen.SetAnsi(false);
     dir.Enter();
     try {
-        while (m->PASS_NUMBER < 3) mv::kelvo::READIN(*m);
+        while (run.PASS_NUMBER < 3) mv::kelvo::READIN(*m, run);
     } catch (const mv::kelvo::StopRun&) {
     } catch (const mv::kelvo::RunTimeError&) {
     }
-    m->REPORT.Close();
+    run.REPORT.Close();
     dir.Leave();
     return 0;
 }
