@@ -1,7 +1,7 @@
 // Small stand-ins, with their final class names, constructors and the fill,
 // store and query operations the shell window calls, for the daylight
-// shell's model, option and energy dialogs, the material-mapping editor and
-// the CAD import run, which are built out elsewhere. Each dialog is built by
+// shell's model, option and energy dialogs and the CAD import run,
+// which are built out elsewhere. Each dialog is built by
 // code (OK and Cancel) and keeps a member copy of a few of its values.
 #pragma once
 #include <array>
@@ -31,95 +31,6 @@ public:
 
 private:
     std::vector<int> forwarded_;
-};
-
-class DLG_KV_SIMPLE_MODEL : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_SIMPLE_MODEL(UI_WINDOW_OBJECT* owner);
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-    // The position of the number-of-windows list (the number of windows).
-    uint16_t CurrentWindowCount() const { return window_count_position; }
-
-    float room_width = 0, room_depth = 0, room_height = 0, work_height = 0;
-    uint16_t window_count_position = 0;
-    uint16_t window_wall_position = 0;
-};
-
-class DLG_KV_GENERAL_PARAMETERS : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_GENERAL_PARAMETERS(UI_WINDOW_OBJECT* owner);
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-
-    uint16_t pelnor = 0, ivisu = 0, iwrite = 0, iaccuracy = 0;
-    std::string title;
-};
-
-class DLG_KV_SIMPLE_WINDOW : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_SIMPLE_WINDOW(UI_WINDOW_OBJECT* owner);
-    void SetWindowCount(uint16_t count) { window_count = count; }
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-
-    uint16_t window_count = 0;
-    std::array<float, kSimpleWindowSlots> width{}, height{};
-    std::array<KV_WINDOW_RECORD, kSimpleWindowSlots> windows;
-};
-
-class DLG_KV_EDIT_WINDOW_DATA : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_EDIT_WINDOW_DATA(UI_WINDOW_OBJECT* owner);
-    void SetWindowCount(uint16_t count) { window_count = count; }
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    // Windows 0 to count - 1 (at most 20), without glazing type,
-    // transmittance and line code.
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-
-    static constexpr uint16_t kMaxWindows = 20;
-    uint16_t window_count = 0;
-    std::vector<KV_WINDOW_RECORD> windows;
-};
-
-class DLG_KV_SITE : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_SITE(UI_WINDOW_OBJECT* owner);
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-
-    std::string site_name;
-    float latitude = 0, longitude = 0;
-    uint16_t mode_position = 0;  // weather - 1
-};
-
-class DLG_KV_SKY : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_SKY(UI_WINDOW_OBJECT* owner);
-    // Each takes its record when one is given.
-    void FillFromModel(const KV_MODEL_RECORD* model);
-    void StoreIntoModel(KV_MODEL_RECORD* model);
-
-    uint16_t sky_position = 0;  // icld - 1
-};
-
-class DLG_KV_SIMPLE_MATERIALS : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_SIMPLE_MATERIALS(UI_WINDOW_OBJECT* owner);
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-
-    std::array<float, 6> reflectances{};  // percent
-};
-
-class DLG_KV_SIMPLE_LUMINAIRE : public KV_STAND_IN_DIALOG {
-public:
-    explicit DLG_KV_SIMPLE_LUMINAIRE(UI_WINDOW_OBJECT* owner);
-    void FillFromModel(const KV_MODEL_RECORD& model);
-    void StoreIntoModel(KV_MODEL_RECORD& model);
-
-    uint16_t use_group = 0;
-    std::string luminaire_file;
 };
 
 class DLG_KV_PLOT_HEADER : public KV_STAND_IN_DIALOG {
@@ -206,17 +117,6 @@ public:
     uint16_t EntryCount() const { return static_cast<uint16_t>(shown.files.size()); }
 
     SHOW_SUM_FILES_VALUES shown;
-};
-
-// The material-mapping editor: created anew for each use, deleted when it
-// closes; Return sends MAPPING_EDITOR_RETURN to the owner.
-class MV_MAPPING_EDITOR : public MV_DIALOG {
-public:
-    MV_MAPPING_EDITOR(UI_WINDOW_OBJECT* owner, int16_t mode, const std::string& path);
-    int HandleEvent(const UI_EVENT& event) override;
-
-    int16_t mode;
-    std::string path;
 };
 
 // The CAD import: converts `cad_model` with the options and opens what the
