@@ -5,7 +5,7 @@
 # file (which then is open), a 3D-DXF drawing added to it (material file,
 # then the scene with the transform offer answered No), and the model again
 # into the open file (its transform offer cancelled, so nothing is added),
-# then the file saved.
+# then the file saved; a later change is dropped when the shell is left.
 #   import_e2e_test.sh INSTALLATION_ROOT SOURCE_DIR
 set -u
 
@@ -113,7 +113,13 @@ mapfile -t scenes < <(tr -d '\r' < "$work/room.rif" | sed -n 's/^scene= //p')
 expected=("$work/room.rad" "$work/plan.mat" "$work/plan.rad")
 [ "${scenes[*]}" = "${expected[*]}" ] || fail "the saved scenes: ${scenes[*]}"
 
+# A change after the save is asked for when the shell is left; No drops it.
+menu 1 d
+wait_gone "$work/plan.rad" 50 || fail "the last scene was not deleted"
 menu 0 r
+wait_for "Do you want to save it?" 50 || fail "leaving the shell did not ask to save"
+tmx send-keys -t mv n
 wait_gone "Start Orbalix" 50 || fail "Return did not leave the shell"
+grep -qF "scene= $work/plan.rad" "$work/room.rif" || fail "the dropped change was saved"
 exit_with_yes "Alt+X did not ask to exit"
 echo "PASS"

@@ -251,6 +251,9 @@ bool RIF_MAIN_WINDOW::HandleFileEvent(int event) {
         CloseFile();
         break;
     case RIF_EXIT: {
+        // The screen manager closes the window without handing it the
+        // close: the file is closed (asking to save it) here.
+        CloseFile();
         UI_EVENT close(EVENT_CLOSE);
         close.data = this;
         UI_KIT::Post(close);

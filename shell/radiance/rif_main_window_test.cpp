@@ -391,6 +391,15 @@ TEST_F(RifWindowTest, NewOpenAndLeavingAskAndStopOnCancel) {
     window_->HandleEvent(UI_EVENT(EVENT_CLOSE));
     EXPECT_EQ(host_.questions.size(), 5u);
     EXPECT_EQ(window_->document.file_open, 0);
+
+    // Return to the main menu: the screen manager closes the window, which
+    // asks first.
+    Send(RIF_NEW_FILE);
+    host_.answers = {ANSWER_NO};
+    Send(RIF_EXIT);
+    EXPECT_EQ(host_.questions.size(), 6u);
+    EXPECT_EQ(window_->document.file_open, 0);
+    EXPECT_FALSE(IsOnScreen(window_));
 }
 
 // Scenes: added after the transform offer, moved, deleted; a failed xform
