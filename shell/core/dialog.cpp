@@ -62,6 +62,13 @@ DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event) {
     return DIALOG_TOGGLE::TAKEN_OFF;
 }
 
+void DeleteKeptDialog(MV_DIALOG* dialog) {
+    if (!dialog) return;
+    UI_SCREEN_MANAGER* screen = Screen();
+    if (screen && IsOnScreen(dialog)) screen->RemoveChild(dialog);
+    delete dialog;
+}
+
 // ---------------------------------------------------------------- OK checks
 
 namespace {
@@ -108,9 +115,12 @@ std::string FieldRangeProblem(UI_WINDOW_OBJECT* control, const FIELD_RANGE& rang
             return "";
         return range.name + " must be from " + limits + ".";
     }
-    double length = static_cast<double>(control->Text().size());
-    if (length >= range.minimum && length <= range.maximum) return "";
-    return range.name + " must have from " + limits + " characters.";
+    const std::string& text = control->Text();
+    double length = static_cast<double>(text.size());
+    const bool blank = range.one_word && text.find_first_of(" \t") != std::string::npos;
+    if (length >= range.minimum && length <= range.maximum && !blank) return "";
+    return range.name + " must have from " + limits + " characters" +
+           (range.one_word ? " and no blanks." : ".");
 }
 
 bool CheckFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges) {
