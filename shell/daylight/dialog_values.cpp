@@ -7,6 +7,7 @@
 #include "kit/controls.h"
 #include "shell/core/dialog.h"
 #include "shell/core/file_dialog.h"
+#include "shell/core/message_boxes.h"
 
 uint16_t DevicePosition(uint16_t code) {
     if (code == kScreenDevice) return 0;
@@ -39,11 +40,11 @@ void ShowListPosition(UI_WINDOW_OBJECT* window, uint16_t position, const std::st
     combo->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
 }
 
-void ShowRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
-                     const std::vector<std::string>& texts) {
-    if (SetRadioByText(window, position, group, texts)) return;
+UIW_BUTTON* ShowRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                            const std::vector<std::string>& texts) {
+    if (UIW_BUTTON* button = SetRadioByText(window, position, group, texts)) return button;
     auto* holder = window ? window->Get<UIW_GROUP>(group) : nullptr;
-    if (!holder) return;
+    if (!holder) return nullptr;
     int bits = OS_SELECTED;
     for (int i = 0; i < holder->ChildCount(); ++i) {
         UI_WINDOW_OBJECT* button = holder->Child(i);
@@ -51,6 +52,7 @@ void ShowRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::str
             button->HandleRequest(REQUEST_CLEAR_STATUS, &bits, CLASS_ID_WINDOW_OBJECT);
     }
     holder->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
+    return nullptr;
 }
 
 namespace {
@@ -108,4 +110,24 @@ bool BrowseForPath(DIRECTORY_SERVICE* file_dialog, int event, UI_WINDOW_OBJECT* 
     SetTextField(window, chosen, field);
     if (path) *path = chosen;
     return true;
+}
+
+bool CheckEnabledFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges) {
+    std::vector<FIELD_RANGE> enabled;
+    for (const FIELD_RANGE& range : ranges) {
+        auto* field = dialog ? dialog->Get<UI_WINDOW_OBJECT>(range.identifier) : nullptr;
+        if (field && !field->IsDisabled()) enabled.push_back(range);
+    }
+    return CheckFieldRanges(dialog, enabled);
+}
+
+bool CheckNumberListField(UIW_WINDOW* dialog, const std::string& field, const std::string& name,
+                          long minimum, long maximum) {
+    auto* text = dialog ? dialog->Get<UIW_STRING>(field) : nullptr;
+    if (!text || text->IsDisabled()) return true;
+    const std::string problem = NumberListProblem(text->Text(), name, minimum, maximum);
+    if (problem.empty()) return true;
+    ShowErrorBox(problem);
+    dialog->SetCurrent(text);
+    return false;
 }

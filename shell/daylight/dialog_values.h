@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "kit/object.h"
+#include "shell/core/dialog.h"
 
 class DIRECTORY_SERVICE;
+class UIW_BUTTON;
 
 // The plot devices' list: its items carry the values 16000 + device code;
 // position 0 is device 11, positions 1 to 4 devices 21 to 24, positions from
@@ -32,8 +34,9 @@ void SetDeviceCode(UI_WINDOW_OBJECT* window, uint16_t code, const std::string& l
 void ShowListPosition(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& list);
 // The same for a radio group set by its buttons' texts: a position outside
 // the table selects no button, so reading the group back keeps the value.
-void ShowRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
-                     const std::vector<std::string>& texts);
+// Gives the button selected, or null.
+UIW_BUTTON* ShowRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                            const std::vector<std::string>& texts);
 
 // A comma-separated list of whole numbers; blanks around each number are
 // allowed, and a text of blanks alone holds no numbers.
@@ -56,3 +59,11 @@ std::string NumberListProblem(const std::string& text, const std::string& name, 
 // the window's `field` and gives true with the path in `path`.
 bool BrowseForPath(DIRECTORY_SERVICE* file_dialog, int event, UI_WINDOW_OBJECT* window,
                    const std::string& field, std::string* path = nullptr);
+
+// CheckFieldRanges over the fields of `ranges` that the user can reach: a
+// disabled field holds a value its dialog does not use.
+bool CheckEnabledFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges);
+// The check of a number-list field that the user can reach: an error box
+// (NumberListProblem) and the field current when it holds something else.
+bool CheckNumberListField(UIW_WINDOW* dialog, const std::string& field, const std::string& name,
+                          long minimum, long maximum);

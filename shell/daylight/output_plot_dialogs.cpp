@@ -92,26 +92,9 @@ const std::vector<FIELD_RANGE>& DLG_KV_VIEW_OUTPUT_OPTIONS::Ranges() {
 }
 
 bool DLG_KV_VIEW_OUTPUT_OPTIONS::CheckFields() {
-    // A field the user cannot reach is not asked to hold a value: the plot
-    // does not use it.
-    std::vector<FIELD_RANGE> enabled;
-    for (const FIELD_RANGE& range : Ranges()) {
-        auto* field = Get<UI_WINDOW_OBJECT>(range.identifier);
-        if (field && !field->IsDisabled()) enabled.push_back(range);
-    }
-    if (!CheckFieldRanges(this, enabled)) return false;
-    auto* sections = Get<UIW_STRING>(ID_SECTIONS);
-    if (sections && !sections->IsDisabled() &&
-        GetRadioByText(this, 0, GRP_SECTION_CHOICE, kSectionChoices) == 1) {
-        const std::string problem =
-            NumberListProblem(sections->Text(), "Sections", 0, kLargestSection);
-        if (!problem.empty()) {
-            ShowErrorBox(problem);
-            SetCurrent(sections);
-            return false;
-        }
-    }
-    return true;
+    if (!CheckEnabledFieldRanges(this, Ranges())) return false;
+    const bool selected = GetRadioByText(this, 0, GRP_SECTION_CHOICE, kSectionChoices) == 1;
+    return !selected || CheckNumberListField(this, ID_SECTIONS, "Sections", 0, kLargestSection);
 }
 
 int DLG_KV_VIEW_OUTPUT_OPTIONS::HandleEvent(const UI_EVENT& event) {
