@@ -10,6 +10,7 @@
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/stand_ins.h"
+#include "shell/daylight/main_window.h"
 
 namespace {
 

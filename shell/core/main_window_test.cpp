@@ -19,6 +19,7 @@
 #include "shell/core/stand_ins.h"
 #include "shell/core/startup.h"
 #include "shell/core/testing.h"
+#include "shell/daylight/main_window.h"
 
 namespace {
 

@@ -23,12 +23,6 @@ void AddReturnButton(UIW_WINDOW* window) {
 
 }  // namespace
 
-KV_MAIN_WINDOW::KV_MAIN_WINDOW(const std::string&) : UIW_WINDOW(4, 3, 60, 14) {
-    advanced_flags |= AF_KEEP_OBJECT;
-    Decorate(this, "KELVORANT/LINK");
-    AddReturnButton(this);
-}
-
 RIF_MAIN_WINDOW::RIF_MAIN_WINDOW(const std::string&) : UIW_WINDOW(6, 4, 60, 14) {
     advanced_flags |= AF_KEEP_OBJECT;
     Decorate(this, "RADIANCE/ORBALIX");

@@ -1,5 +1,5 @@
 // Small stand-ins, with their final class names and events, for windows and
-// dialogs that are built out later: the two shell windows and the DXF
+// dialogs that are built out later: the Radiance shell window and the DXF
 // options and sunshine-probability dialogs. Each one is a window built by
 // code that says it is not available yet.
 #pragma once
@@ -8,11 +8,6 @@
 #include "shell/core/dialog.h"
 
 // A shell window: hidden and kept when closed.
-class KV_MAIN_WINDOW : public UIW_WINDOW {
-public:
-    explicit KV_MAIN_WINDOW(const std::string& initial_path = "");
-};
-
 class RIF_MAIN_WINDOW : public UIW_WINDOW {
 public:
     explicit RIF_MAIN_WINDOW(const std::string& initial_path = "");
