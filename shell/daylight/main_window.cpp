@@ -7,10 +7,16 @@
 #include "shell/core/modeller.h"
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
+#include "shell/daylight/cad_import.h"
+#include "shell/daylight/cad_options_dialog.h"
 #include "shell/daylight/dialog_stand_ins.h"
+#include "shell/daylight/energy_dialogs.h"
+#include "shell/daylight/input_plot_dialogs.h"
 #include "shell/daylight/link_runs.h"
+#include "shell/daylight/output_plot_dialogs.h"
 #include "shell/daylight/parameters_file.h"
 #include "shell/daylight/runs.h"
+#include "shell/daylight/sum_files_dialog.h"
 
 namespace {
 
