@@ -168,8 +168,8 @@ TEST_F(CadImportRun, AFileTheConverterDidNotWriteIsNeverOpened) {
     ASSERT_TRUE(mv::WriteFileAtomic(At("hall.in"), Bytes(model_)));
     Writes({});
     EXPECT_EQ(ImportCadModel(doc_, cad_, Options(1), host_), KV_RUN_FAILED);
-    EXPECT_EQ(host_.shown, std::vector<std::string>{"Error: VEXOR did not write " + At("hall.in") +
-                                                    "."});
+    EXPECT_EQ(host_.shown,
+              std::vector<std::string>{"Error: VEXOR did not write " + At("hall.in") + "."});
     EXPECT_EQ(doc_.file_path, model_) << "the open model stays";
     EXPECT_EQ(doc_.modified, 1);
     ASSERT_EQ(std::remove(At("hall.in").c_str()), 0);
@@ -202,7 +202,8 @@ TEST_F(CadImportRun, FailuresOfTheRun) {
     host_.runs.clear();
     host_.missing.insert(kConverterProgram);
     EXPECT_EQ(ImportCadModel(doc_, cad_, Options(1), host_), KV_RUN_FAILED);
-    EXPECT_EQ(host_.shown, std::vector<std::string>{"Error: The program vexor25 is not installed."});
+    EXPECT_EQ(host_.shown,
+              std::vector<std::string>{"Error: The program vexor25 is not installed."});
     EXPECT_TRUE(host_.runs.empty());
 
     // vexor.cfg cannot be written (a directory holds its name): a warning,
@@ -212,8 +213,8 @@ TEST_F(CadImportRun, FailuresOfTheRun) {
     ASSERT_EQ(std::remove("vexor.cfg"), 0);
     ASSERT_EQ(mkdir("vexor.cfg", 0755), 0);
     EXPECT_EQ(ImportCadModel(doc_, cad_, Options(1), host_), KV_RUN_FAILED);
-    EXPECT_EQ(host_.shown,
-              std::vector<std::string>{"Warning: Cannot write response file for VEXOR conversion."});
+    EXPECT_EQ(host_.shown, std::vector<std::string>{
+                               "Warning: Cannot write response file for VEXOR conversion."});
     EXPECT_TRUE(host_.runs.empty());
 }
 
