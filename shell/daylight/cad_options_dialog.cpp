@@ -75,10 +75,16 @@ const std::vector<FIELD_RANGE>& DLG_KV_CAD_OPTIONS::Ranges() {
 }
 
 MV_MAPPING_EDITOR* DLG_KV_CAD_OPTIONS::ShownEditor() const {
-    // Only a window in the screen's list is known to be alive.
-    if (!IsOnScreen(editor_)) return nullptr;
-    auto* editor = dynamic_cast<MV_MAPPING_EDITOR*>(editor_);
-    return editor && editor->owner == this ? editor : nullptr;
+    // Only a window in the screen's list is known to be alive; the look-up
+    // compares addresses without touching the window.
+    UI_SCREEN_MANAGER* screen = Screen();
+    if (!editor_ || !screen) return nullptr;
+    for (UI_ELEMENT* e = screen->TopWindow(); e; e = e->Next()) {
+        if (e != editor_) continue;
+        auto* editor = dynamic_cast<MV_MAPPING_EDITOR*>(static_cast<UI_WINDOW_OBJECT*>(e));
+        return editor && editor->owner == this ? editor : nullptr;
+    }
+    return nullptr;
 }
 
 int DLG_KV_CAD_OPTIONS::HandleEvent(const UI_EVENT& event) {

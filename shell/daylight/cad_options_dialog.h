@@ -64,6 +64,6 @@ private:
     DIRECTORY_SERVICE* parameters_dialog_ = nullptr;
     DIRECTORY_SERVICE* target_dialog_ = nullptr;
     // The editor it opened last. The editor deletes itself when it closes, so
-    // this is only looked at through the screen's list of shown windows.
-    UI_WINDOW_OBJECT* editor_ = nullptr;
+    // this address is only compared with the windows the screen shows.
+    const UI_ELEMENT* editor_ = nullptr;
 };
