@@ -37,21 +37,17 @@ int MV_DIALOG::SendCompletionEvent() {
     return owner->HandleEvent(UI_EVENT(completion_event));
 }
 
-namespace {
-
-UI_SCREEN_MANAGER* Screen() {
+UI_SCREEN_MANAGER* ShellScreen() {
     return shell_screen_manager ? shell_screen_manager : UI_KIT::screen_manager;
 }
 
-}  // namespace
-
 bool IsOnScreen(const UI_WINDOW_OBJECT* window) {
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     return window && screen && screen->IndexOfNode(window) >= 0;
 }
 
 DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event) {
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     if (!dialog || !screen) return DIALOG_TOGGLE::NONE;
     if (!IsOnScreen(dialog)) {
         dialog->completion_event = static_cast<int16_t>(event);
@@ -64,7 +60,7 @@ DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event) {
 
 void DeleteKeptDialog(MV_DIALOG* dialog) {
     if (!dialog) return;
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     if (screen && IsOnScreen(dialog)) screen->RemoveChild(dialog);
     delete dialog;
 }

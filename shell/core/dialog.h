@@ -47,6 +47,10 @@ public:
     uint16_t dialog_flags = 0;  // the file dialog's validation flags
 };
 
+// The shell's screen manager (the kit's one in tests without it); null
+// before there is one.
+UI_SCREEN_MANAGER* ShellScreen();
+
 // Whether a window is on the screen (in the shell's screen manager's list).
 bool IsOnScreen(const UI_WINDOW_OBJECT* window);
 

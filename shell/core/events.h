@@ -30,6 +30,10 @@ constexpr EVENT_RANGE OPTION_EVENTS{15001, 15999};          // the options butto
 constexpr EVENT_RANGE RADIANCE_SHELL_EVENTS{15001, 15999};  // RIF_MAIN_WINDOW's menu and buttons
 constexpr EVENT_RANGE MAPPING_EDITOR_EVENTS{16000, 16999};  // MV_MAPPING_EDITOR
 constexpr EVENT_RANGE FILE_DIALOG_EVENTS{17000, 17999};     // DIRECTORY_SERVICE
+// What the controls of one dialog send the dialog itself.
+constexpr EVENT_RANGE MATERIAL_RECORD_EVENTS{17004, 17004};  // DLG_EDIT_MATERIAL_RECORD
+constexpr EVENT_RANGE DXF_OPTIONS_EVENTS{15050, 15050};      // DLG_MIRT_DXF_OPTIONS
+constexpr EVENT_RANGE SSP_DIALOG_EVENTS{15050, 15052};       // DLG_CREATE_SSP_FILE
 
 // The option event that a file dialog's options button may send.
 constexpr int OPTION_EVENT_FIRST = OPTION_EVENTS.first;
@@ -55,8 +59,24 @@ constexpr int OPTION_EVENT_LAST = OPTION_EVENTS.last;
     X(MAIN_WINDOW_EVENTS, MIRT_SUNSHINE_PROBABILITY, 14601) \
     X(OPTION_EVENTS, MIRT_DXF_OPTIONS, 15206)
 
-// What the material-mapping editor sends its owner when it returns.
-#define MV_MAPPING_EDITOR_EVENTS(X) X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_RETURN, 16051)
+// The material-mapping editor's menu (its Return is DIALOG_OK), what it
+// sends its owner when it returns, and the pick of a material database name
+// in its material-record dialog.
+#define MV_MAPPING_EDITOR_EVENTS(X)                           \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_SAVE, 16001)      \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_SAVE_AS, 16002)   \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_EDIT_CODE, 16050) \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_RETURN, 16051)    \
+    X(MATERIAL_RECORD_EVENTS, MATERIAL_DATABASE_PICKED, 17004)
+
+// The DXF options dialog's button that edits a DXF mapping file.
+#define MV_DXF_OPTIONS_EVENTS(X) X(DXF_OPTIONS_EVENTS, DXF_EDIT_MAPPING_FILE, 15050)
+
+// The sunshine-probability dialog's browse buttons.
+#define MV_SSP_DIALOG_EVENTS(X)                             \
+    X(SSP_DIALOG_EVENTS, SSP_SELECT_WEATHER_FILE, 15050)    \
+    X(SSP_DIALOG_EVENTS, SSP_SELECT_PARAMETERS_FILE, 15051) \
+    X(SSP_DIALOG_EVENTS, SSP_SELECT_OUTPUT_FILE, 15052)
 
 // The file-selection dialog: its buttons and the events its items queue
 // (drive: text of the item; directory: the path to enter; file: its name).
@@ -221,6 +241,8 @@ constexpr EVENT_RANGE SUM_FILES_EVENTS{15130, 15262};
     MV_DIALOG_EVENTS(X)         \
     MV_MAIN_WINDOW_EVENTS(X)    \
     MV_MAPPING_EDITOR_EVENTS(X) \
+    MV_DXF_OPTIONS_EVENTS(X)    \
+    MV_SSP_DIALOG_EVENTS(X)     \
     MV_FILE_DIALOG_EVENTS(X)    \
     MV_DAYLIGHT_SHELL_EVENTS(X) \
     MV_RADIANCE_SHELL_EVENTS(X)

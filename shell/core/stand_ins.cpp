@@ -1,6 +1,6 @@
 #include "shell/core/stand_ins.h"
 
-#include "shell/core/main_window.h"
+#include "kit/managers.h"
 
 namespace {
 
@@ -54,14 +54,3 @@ int MV_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
         return MV_DIALOG::HandleEvent(event);
     }
 }
-
-DLG_MIRT_DXF_OPTIONS::DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "DXF Import Options", kDialogFlags, true) {}
-
-DLG_CREATE_SSP_FILE::DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "Sunshine Probability", kDialogFlags, false) {}
-
-// Follow-ups of the main window's DXF import and sunshine-probability dialogs.
-int MIRT_MAIN_WINDOW::RunDxfImport() { return 0; }
-
-int16_t MIRT_MAIN_WINDOW::RunSunshineProbability() { return 0; }

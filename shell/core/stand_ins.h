@@ -1,7 +1,7 @@
 // Small stand-ins, with their final class names and events, for windows and
-// dialogs that are built out later: the Radiance shell window and the DXF
-// options and sunshine-probability dialogs. Each one is a window built by
-// code that says it is not available yet.
+// dialogs that are built out later: the Radiance shell window. Each one is a
+// window built by code that says it is not available yet; stand-in dialogs
+// derive from MV_STAND_IN_DIALOG.
 #pragma once
 #include <string>
 
@@ -23,15 +23,4 @@ public:
 
 private:
     bool ok_closes_;
-};
-
-// OK and Cancel both close it; the import reads its values.
-class DLG_MIRT_DXF_OPTIONS : public MV_STAND_IN_DIALOG {
-public:
-    explicit DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner);
-};
-
-class DLG_CREATE_SSP_FILE : public MV_STAND_IN_DIALOG {
-public:
-    explicit DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner);
 };

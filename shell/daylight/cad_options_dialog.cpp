@@ -5,9 +5,9 @@
 #include "kit/managers.h"
 #include "shell/core/file_dialog.h"
 #include "shell/core/globals.h"
+#include "shell/core/mapping_editor.h"
 #include "shell/core/message_boxes.h"
 #include "shell/core/screen_manager.h"
-#include "shell/daylight/dialog_stand_ins.h"
 #include "shell/daylight/dialog_values.h"
 
 const std::vector<std::string> kCadTargetTexts = {"Kelvorant", "Tambrexol"};
@@ -26,11 +26,6 @@ const FILE_FILTER_RECORD kParameterFilters[] = {{"Parameter File (*.def)", "*.de
 const FILE_FILTER_RECORD kTargetFilters[] = {{"Kelvorant input (*.in)", "*.in"}, {"", ""}};
 
 constexpr int kSubDialogHelp = 48;
-constexpr const char* kEditorFailedText = "Can't allocate memory for material dialog.";
-
-UI_SCREEN_MANAGER* Screen() {
-    return shell_screen_manager ? shell_screen_manager : UI_KIT::screen_manager;
-}
 
 }  // namespace
 
@@ -57,7 +52,7 @@ DLG_KV_CAD_OPTIONS::DLG_KV_CAD_OPTIONS(UI_WINDOW_OBJECT* owner_window)
 }
 
 DLG_KV_CAD_OPTIONS::~DLG_KV_CAD_OPTIONS() {
-    if (MV_MAPPING_EDITOR* editor = ShownEditor()) Screen()->CloseWindow(editor);
+    if (MV_MAPPING_EDITOR* editor = ShownEditor()) ShellScreen()->CloseWindow(editor);
     DeleteKeptDialog(mapping_dialog_);
     DeleteKeptDialog(parameters_dialog_);
     DeleteKeptDialog(target_dialog_);
@@ -77,7 +72,7 @@ const std::vector<FIELD_RANGE>& DLG_KV_CAD_OPTIONS::Ranges() {
 MV_MAPPING_EDITOR* DLG_KV_CAD_OPTIONS::ShownEditor() const {
     // Only a window in the screen's list is known to be alive; the look-up
     // compares addresses without touching the window.
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     if (!editor_ || !screen) return nullptr;
     for (UI_ELEMENT* e = screen->TopWindow(); e; e = e->Next()) {
         if (e != editor_) continue;
@@ -126,7 +121,7 @@ int DLG_KV_CAD_OPTIONS::HandleEvent(const UI_EVENT& event) {
 }
 
 void DLG_KV_CAD_OPTIONS::ToggleEditor() {
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     if (!screen || !mapping_dialog_) return;
     if (MV_MAPPING_EDITOR* editor = ShownEditor()) {
         screen->CloseWindow(editor);  // not kept: deleted once off the screen
@@ -138,16 +133,8 @@ void DLG_KV_CAD_OPTIONS::ToggleEditor() {
         }
         return;
     }
-    auto* editor =
-        new (std::nothrow) MV_MAPPING_EDITOR(this, 0, mapping_dialog_->GetSelectedPath());
-    if (!editor) {
-        editor_ = nullptr;
-        ShowErrorBox(kEditorFailedText);
-        return;
-    }
-    editor->completion_event = KV_CAD_OPTIONS;
-    editor_ = editor;
-    screen->InsertChild(editor);
+    // A new editor each time; it shows its own box when it cannot be made.
+    editor_ = OpenMappingEditor(this, 0, mapping_dialog_->GetSelectedPath(), KV_CAD_OPTIONS);
 }
 
 void DLG_KV_CAD_OPTIONS::GetImportOptions(CAD_IMPORT_OPTIONS& options) const {

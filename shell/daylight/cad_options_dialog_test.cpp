@@ -5,6 +5,7 @@
 #include "shell/daylight/cad_options_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -14,9 +15,9 @@
 #include "kit/testing.h"
 #include "shell/core/file_dialog.h"
 #include "shell/core/globals.h"
+#include "shell/core/mapping_editor.h"
 #include "shell/core/startup.h"
 #include "shell/core/testing.h"
-#include "shell/daylight/dialog_stand_ins.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ protected:
         ResetShellGlobals();
         default_tex_path = "/inst/data/default.tex";
         default_def_path = "/inst/data/default.def";
+        // The editor reads the installation's material database and the
+        // mapping it is opened on.
+        root_dir = dir.Path("root");
+        EXPECT_EQ(mkdir(root_dir.c_str(), 0755), 0);
+        EXPECT_EQ(mkdir(dir.Path("root/data").c_str(), 0755), 0);
+        std::string database;
+        EXPECT_TRUE(mv::ReadFileBytes(MV_SOURCE_DIR "/install/data/material.dat", database));
+        EXPECT_TRUE(mv::WriteFileAtomic(dir.Path("root/data/material.dat"), database));
+        EXPECT_TRUE(mv::WriteTextFileAtomic(
+            dir.Path("room.tex"), "-2\n1\n20,1,8,364,0,0,1\n20\\surface\\white_plaster\\wall\n"));
         owner = new TEST_OWNER;
         kit.screen->InsertChild(owner);
         dialog = new DLG_KV_CAD_OPTIONS(owner);
@@ -218,7 +229,8 @@ TEST_F(CadOptionsDialogTest, EditOpensTheMappingSelectedInTheFileDialog) {
     kit.Pump();
     MV_MAPPING_EDITOR* editor = TopEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->path, dir.Path("room.tex")) << "not the path of the field";
+    EXPECT_EQ(editor->Path(), dir.Path("room.tex")) << "not the path of the field";
+    EXPECT_TRUE(editor->Ready());
     EXPECT_EQ(editor->mode, 0);
     EXPECT_EQ(editor->owner, dialog);
     EXPECT_EQ(editor->completion_event, KV_CAD_OPTIONS);
@@ -247,6 +259,13 @@ TEST_F(CadOptionsDialogTest, AnEditorThatClosedItselfIsNeverUsedAgain) {
     // new one instead of touching the old.
     Show();
     Send(dialog, KV_CAD_MAPPING_FILE);
+    kit.SetText(FILE_NAME_FIELD, "missing.tex", dialog->MappingFileDialog());
+    Send(dialog, KV_CAD_OPTIONS);
+    EXPECT_EQ(TopEditor(), nullptr) << "closed at once";
+    EXPECT_EQ(dialog->ShownEditor(), nullptr);
+    EXPECT_FALSE(kit.Messages().empty());
+    kit.ClearMessages();
+    kit.SetText(FILE_NAME_FIELD, "room.tex", dialog->MappingFileDialog());
     for (int round = 0; round < 3; ++round) {
         Send(dialog, KV_CAD_OPTIONS);
         MV_MAPPING_EDITOR* editor = TopEditor();

@@ -151,22 +151,3 @@ void DLG_KV_SIMPLE_LUMINAIRE::StoreIntoModel(KV_MODEL_RECORD& m) {
     m.n_lum_groups = static_cast<int16_t>(use_group);
     m.lum_files[0] = luminaire_file;
 }
-
-MV_MAPPING_EDITOR::MV_MAPPING_EDITOR(UI_WINDOW_OBJECT* owner, int16_t mode_,
-                                     const std::string& path_)
-    : MV_DIALOG(owner, 1, 1, 60, 8), mode(mode_), path(path_) {
-    Add(new UIW_BORDER());
-    Add(new UIW_SYSTEM_BUTTON());
-    Add(new UIW_TITLE("Edit Mapping " + path));
-    Add(new UIW_PROMPT(2, 1, "This editor is not available yet."));
-    Add(new UIW_BUTTON(24, 3, 12, "&Return", BTF_DEFAULT_BUTTON, OF_NO_FLAGS, nullptr, DIALOG_OK));
-    if (UI_KIT::screen_manager) UI_KIT::screen_manager->CenterWindow(this);
-    advanced_flags |= AF_MODAL;
-}
-
-int MV_MAPPING_EDITOR::HandleEvent(const UI_EVENT& event) {
-    if (event.type != DIALOG_OK) return MV_DIALOG::HandleEvent(event);
-    UI_KIT::Post(EVENT_CLOSE);
-    if (owner) owner->HandleEvent(UI_EVENT(MAPPING_EDITOR_RETURN));
-    return event.type;
-}

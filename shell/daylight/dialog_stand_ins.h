@@ -1,7 +1,7 @@
 // Small stand-ins, with their final class names, constructors and the fill,
 // store and query operations the shell window calls, for the daylight
-// shell's model, option and energy dialogs, the material-mapping editor and
-// the CAD import run, which are built out elsewhere. Each dialog is built by
+// shell's model, option and energy dialogs and the CAD import run,
+// which are built out elsewhere. Each dialog is built by
 // code (OK and Cancel) and keeps a member copy of a few of its values.
 #pragma once
 #include <array>
@@ -120,15 +120,4 @@ public:
 
     uint16_t use_group = 0;
     std::string luminaire_file;
-};
-
-// The material-mapping editor: created anew for each use, deleted when it
-// closes; Return sends MAPPING_EDITOR_RETURN to the owner.
-class MV_MAPPING_EDITOR : public MV_DIALOG {
-public:
-    MV_MAPPING_EDITOR(UI_WINDOW_OBJECT* owner, int16_t mode, const std::string& path);
-    int HandleEvent(const UI_EVENT& event) override;
-
-    int16_t mode;
-    std::string path;
 };

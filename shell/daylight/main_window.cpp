@@ -3,6 +3,7 @@
 #include <new>
 
 #include "shell/core/file_dialog.h"
+#include "shell/core/mapping_editor.h"
 #include "shell/core/message_boxes.h"
 #include "shell/core/modeller.h"
 #include "shell/core/runners.h"

@@ -24,6 +24,7 @@
 #include "kit/testing.h"
 #include "shell/core/file_dialog.h"
 #include "shell/core/globals.h"
+#include "shell/core/mapping_editor.h"
 #include "shell/core/modeller.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/startup.h"
@@ -544,17 +545,35 @@ TEST_F(KvWindowTest, ComprehensiveAndLinkCommands) {
               ModellerMacroText(Model().mod_path, Model().tex_path));
     EXPECT_EQ(mv::CurrentDirectory(), dir_);
 
-    // Materials: a mapping editor on the model's mapping, deleted when it
-    // returns; the model is not changed.
+    // Materials: a mapping editor on the model's mapping (over the
+    // installation's database), deleted when it returns; the model is not
+    // changed.
+    root_dir = At("root");
+    ASSERT_EQ(mkdir(root_dir.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(At("root/data").c_str(), 0755), 0);
+    Copy(MV_SOURCE_DIR "/install/data/material.dat", "root/data/material.dat");
+    ASSERT_TRUE(mv::WriteTextFileAtomic(
+        At(Model().tex_path), "-2\n1\n20,1,8,364,0,0,1\n20\\surface\\white_plaster\\wall\n"));
     Send(KV_MATERIALS);
     auto* editor = dynamic_cast<MV_MAPPING_EDITOR*>(kit_->screen->TopWindow());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->path, Model().tex_path);
+    EXPECT_EQ(editor->Path(), Model().tex_path);
     EXPECT_EQ(editor->mode, 1);
     EXPECT_EQ(editor->completion_event, KV_MATERIALS);
+    EXPECT_EQ(editor->Table()[20].material, "white_plaster");
+    EXPECT_TRUE(Shown().empty());
     Post(DIALOG_OK);
     EXPECT_EQ(kit_->screen->TopWindow(), window_);
     EXPECT_EQ(window_->Document().modified, 0);
+    // A mapping that cannot be read: its message, and the editor goes again.
+    ASSERT_EQ(remove(At(Model().tex_path).c_str()), 0);
+    Send(KV_MATERIALS);
+    kit_->Pump();
+    EXPECT_EQ(kit_->screen->TopWindow(), window_);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.front().find("Can't read material mapping file."), std::string::npos)
+        << shown.front();
 
     // Window data needs windows.
     const int16_t windows = Model().n_windows;
