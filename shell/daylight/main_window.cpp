@@ -10,14 +10,18 @@
 #include "shell/core/screen_manager.h"
 #include "shell/daylight/cad_import.h"
 #include "shell/daylight/cad_options_dialog.h"
-#include "shell/daylight/dialog_stand_ins.h"
 #include "shell/daylight/energy_dialogs.h"
+#include "shell/daylight/general_parameters_dialog.h"
 #include "shell/daylight/input_plot_dialogs.h"
 #include "shell/daylight/link_runs.h"
+#include "shell/daylight/materials_dialogs.h"
 #include "shell/daylight/output_plot_dialogs.h"
 #include "shell/daylight/parameters_file.h"
 #include "shell/daylight/runs.h"
+#include "shell/daylight/simple_model_dialog.h"
+#include "shell/daylight/site_dialog.h"
 #include "shell/daylight/sum_files_dialog.h"
+#include "shell/daylight/window_dialogs.h"
 
 namespace {
 
