@@ -1,24 +1,14 @@
 #include "shell/radiance/rif_dialog_util.h"
 
 #include "common/text_scan.h"
-#include "kit/managers.h"
 #include "shell/core/file_dialog.h"
 #include "shell/core/message_boxes.h"
-#include "shell/core/screen_manager.h"
 
 bool BrowseForPath(DIRECTORY_SERVICE* file_dialog, int event, UI_WINDOW_OBJECT* dialog,
                    const std::string& field) {
     if (ToggleDialog(file_dialog, event) != DIALOG_TOGGLE::TAKEN_OFF) return false;
     SetTextField(dialog, file_dialog->GetSelectedPath(), field);
     return true;
-}
-
-void DeleteKeptWindow(MV_DIALOG* dialog) {
-    if (!dialog) return;
-    UI_SCREEN_MANAGER* screen =
-        shell_screen_manager ? shell_screen_manager : UI_KIT::screen_manager;
-    if (screen && IsOnScreen(dialog)) screen->RemoveChild(dialog);
-    delete dialog;
 }
 
 bool RefuseField(UIW_WINDOW* dialog, const std::string& field, const std::string& problem) {

@@ -1,6 +1,6 @@
 // What the Radiance shell's dialogs share: the browse buttons that fill a
-// path field from a file dialog, the checks of OK beyond the field ranges,
-// and the deletion of the dialogs they keep.
+// path field from a file dialog and the checks of OK beyond the field
+// ranges.
 #pragma once
 #include <string>
 
@@ -16,9 +16,6 @@ constexpr const char* kRifDialogMemoryText = "mvshell: memory allocation for dia
 // path becomes the text of `field` in `dialog`. True when a path was taken.
 bool BrowseForPath(DIRECTORY_SERVICE* file_dialog, int event, UI_WINDOW_OBJECT* dialog,
                    const std::string& field);
-
-// Deletes a dialog that its owner keeps, taking it off the screen first.
-void DeleteKeptWindow(MV_DIALOG* dialog);
 
 // A refused OK: the error box with `problem`, and `field` becomes current.
 // Gives false, for `return RefuseField(...)`.

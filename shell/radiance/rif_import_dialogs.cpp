@@ -59,9 +59,9 @@ DLG_RIF_CAD_OPTIONS::DLG_RIF_CAD_OPTIONS(UI_WINDOW_OBJECT* owner_window)
 }
 
 DLG_RIF_CAD_OPTIONS::~DLG_RIF_CAD_OPTIONS() {
-    DeleteKeptWindow(mapping_dialog_);
-    DeleteKeptWindow(parameters_dialog_);
-    DeleteKeptWindow(scene_dialog_);
+    DeleteKeptDialog(mapping_dialog_);
+    DeleteKeptDialog(parameters_dialog_);
+    DeleteKeptDialog(scene_dialog_);
 }
 
 bool DLG_RIF_CAD_OPTIONS::CheckFields() {
@@ -181,8 +181,8 @@ DLG_RIF_DXF_OPTIONS::DLG_RIF_DXF_OPTIONS(UI_WINDOW_OBJECT* owner_window)
 }
 
 DLG_RIF_DXF_OPTIONS::~DLG_RIF_DXF_OPTIONS() {
-    DeleteKeptWindow(material_dialog_);
-    DeleteKeptWindow(scene_dialog_);
+    DeleteKeptDialog(material_dialog_);
+    DeleteKeptDialog(scene_dialog_);
 }
 
 const std::vector<FIELD_RANGE>& DLG_RIF_DXF_OPTIONS::Ranges() {

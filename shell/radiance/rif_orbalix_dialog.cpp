@@ -46,7 +46,7 @@ DLG_RIF_ORBALIX_OPTIONS::DLG_RIF_ORBALIX_OPTIONS(UI_WINDOW_OBJECT* owner_window)
     WriteControls();
 }
 
-DLG_RIF_ORBALIX_OPTIONS::~DLG_RIF_ORBALIX_OPTIONS() { DeleteKeptWindow(summary_dialog_); }
+DLG_RIF_ORBALIX_OPTIONS::~DLG_RIF_ORBALIX_OPTIONS() { DeleteKeptDialog(summary_dialog_); }
 
 bool DLG_RIF_ORBALIX_OPTIONS::CheckFields() {
     const uint16_t which = GetRadioByText(this, ox_work_surface ? 1 : 0, GRP_WHICH, kWhichTexts);

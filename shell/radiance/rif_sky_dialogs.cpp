@@ -36,7 +36,7 @@ DLG_RIF_SKY::DLG_RIF_SKY(UI_WINDOW_OBJECT* owner_window)
     WriteControls();
 }
 
-DLG_RIF_SKY::~DLG_RIF_SKY() { DeleteKeptWindow(output_dialog_); }
+DLG_RIF_SKY::~DLG_RIF_SKY() { DeleteKeptDialog(output_dialog_); }
 
 const std::vector<FIELD_RANGE>& DLG_RIF_SKY::Ranges() {
     // What gensky takes: a date, an hour of the day, a site on the earth and

@@ -77,7 +77,7 @@ DLG_START_PRG_OPTIONS::DLG_START_PRG_OPTIONS(int16_t mode_)
     if (!output_dialog_) ShowErrorBox(kRifDialogMemoryText);
 }
 
-DLG_START_PRG_OPTIONS::~DLG_START_PRG_OPTIONS() { DeleteKeptWindow(output_dialog_); }
+DLG_START_PRG_OPTIONS::~DLG_START_PRG_OPTIONS() { DeleteKeptDialog(output_dialog_); }
 
 int DLG_START_PRG_OPTIONS::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
