@@ -11,7 +11,6 @@
 #include "shell/core/preferences_dialog.h"
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
-#include "shell/core/stand_ins.h"
 #include "shell/core/sunshine_run.h"
 #include "shell/daylight/main_window.h"
 #include "shell/daylight/ssp_dialog.h"

@@ -18,7 +18,6 @@
 #include "shell/core/preferences_dialog.h"
 #include "shell/core/recording_terminal.h"
 #include "shell/core/screen_manager.h"
-#include "shell/core/stand_ins.h"
 #include "shell/core/startup.h"
 #include "shell/core/testing.h"
 #include "shell/daylight/main_window.h"

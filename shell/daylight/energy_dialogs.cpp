@@ -73,6 +73,16 @@ DLG_LIGHTING_SYSTEM::DLG_LIGHTING_SYSTEM(UI_WINDOW_OBJECT* owner_window)
 
 DLG_LIGHTING_SYSTEM::~DLG_LIGHTING_SYSTEM() { DeleteKeptDialog(file_dialog_); }
 
+// The ranges with the file field's shortest length 0 when the record may
+// leave the file out.
+static std::vector<FIELD_RANGE> WithOptionalFile(std::vector<FIELD_RANGE> ranges,
+                                                 const char* file_id, bool optional) {
+    if (optional)
+        for (FIELD_RANGE& r : ranges)
+            if (r.identifier == file_id) r.minimum = 0;
+    return ranges;
+}
+
 const std::vector<FIELD_RANGE>& DLG_LIGHTING_SYSTEM::Ranges() {
     // The link file holds the sunshine file as one word; the lighting-energy
     // utility divides by the efficacy, which cannot pass the 683 lm/W of
@@ -91,7 +101,9 @@ const std::vector<FIELD_RANGE>& DLG_LIGHTING_SYSTEM::Ranges() {
 int DLG_LIGHTING_SYSTEM::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
     case DIALOG_OK: {
-        if (!CheckEnabledFieldRanges(this, Ranges())) return event.type;
+        if (!CheckEnabledFieldRanges(this,
+                                     WithOptionalFile(Ranges(), ID_SSP_FILE, file_may_be_empty_)))
+            return event.type;
         const bool selected = GetRadioByText(this, 0, GRP_REF_POINTS, kRefPointChoices) == 1;
         if (selected && !CheckNumberListField(this, ID_NODES, "Reference nodes", 1, kLargestNode))
             return event.type;
@@ -162,8 +174,14 @@ void DLG_LIGHTING_SYSTEM::StoreInto(RECORD& r) {
     r.sunshine_file = sunshine_file_;
 }
 
-void DLG_LIGHTING_SYSTEM::FillFromLinkRecord(const TMBRX_RECORD& link) { FillFrom(link); }
-void DLG_LIGHTING_SYSTEM::FillFromRifRecord(const RIF_RECORD& rif) { FillFrom(rif); }
+void DLG_LIGHTING_SYSTEM::FillFromLinkRecord(const TMBRX_RECORD& link) {
+    file_may_be_empty_ = false;
+    FillFrom(link);
+}
+void DLG_LIGHTING_SYSTEM::FillFromRifRecord(const RIF_RECORD& rif) {
+    file_may_be_empty_ = true;
+    FillFrom(rif);
+}
 void DLG_LIGHTING_SYSTEM::StoreIntoLinkRecord(TMBRX_RECORD& link) { StoreInto(link); }
 void DLG_LIGHTING_SYSTEM::StoreIntoRifRecord(RIF_RECORD& rif) { StoreInto(rif); }
 
@@ -239,7 +257,9 @@ const std::vector<FIELD_RANGE>& DLG_OCCUPANCY::Ranges() {
 int DLG_OCCUPANCY::HandleEvent(const UI_EVENT& event) {
     switch (event.type) {
     case DIALOG_OK:
-        if (!CheckEnabledFieldRanges(this, Ranges())) return event.type;
+        if (!CheckEnabledFieldRanges(
+                this, WithOptionalFile(Ranges(), ID_HOLIDAY_FILE, file_may_be_empty_)))
+            return event.type;
         return SendCompletionEvent();
     case DIALOG_CANCEL:
         UI_KIT::Post(EVENT_CLOSE);
@@ -285,8 +305,14 @@ void DLG_OCCUPANCY::StoreInto(RECORD& r) {
     r.holidays_file = holidays_file_;
 }
 
-void DLG_OCCUPANCY::FillFromLinkRecord(const TMBRX_RECORD& link) { FillFrom(link); }
-void DLG_OCCUPANCY::FillFromRifRecord(const RIF_RECORD& rif) { FillFrom(rif); }
+void DLG_OCCUPANCY::FillFromLinkRecord(const TMBRX_RECORD& link) {
+    file_may_be_empty_ = false;
+    FillFrom(link);
+}
+void DLG_OCCUPANCY::FillFromRifRecord(const RIF_RECORD& rif) {
+    file_may_be_empty_ = true;
+    FillFrom(rif);
+}
 void DLG_OCCUPANCY::StoreIntoLinkRecord(TMBRX_RECORD& link) { StoreInto(link); }
 void DLG_OCCUPANCY::StoreIntoRifRecord(RIF_RECORD& rif) { StoreInto(rif); }
 

@@ -75,6 +75,8 @@ private:
     uint16_t ref_list_index_ = 0;
     std::array<uint16_t, 25> ref_nodes_{};
     std::string sunshine_file_;
+    // Filled from a control file, which leaves an empty file name out.
+    bool file_may_be_empty_ = false;
     DIRECTORY_SERVICE* file_dialog_ = nullptr;
 };
 
@@ -117,5 +119,7 @@ private:
     uint16_t stop_hour_ = 0;
     uint16_t use_holidays_ = 0;
     std::string holidays_file_;
+    // Filled from a control file, which leaves an empty file name out.
+    bool file_may_be_empty_ = false;
     DIRECTORY_SERVICE* file_dialog_ = nullptr;
 };

@@ -12,9 +12,9 @@
 #include "shell/core/message_boxes.h"
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
+#include "shell/daylight/energy_dialogs.h"
 #include "shell/daylight/link_runs.h"
 #include "shell/daylight/sum_files_dialog.h"
-#include "shell/radiance/dialog_stand_ins.h"
 #include "shell/radiance/rif_display_dialogs.h"
 #include "shell/radiance/rif_import_dialogs.h"
 #include "shell/radiance/rif_orbalix_dialog.h"
@@ -162,8 +162,8 @@ bool RIF_MAIN_WINDOW::CreateDialogs() {
     falsecolor_options = new (std::nothrow) DLG_START_PRG_OPTIONS(1);
     luminaire_options = new (std::nothrow) DLG_START_PRG_OPTIONS2();
     dayfact_options = new (std::nothrow) DLG_START_PRG_OPTIONS2();
-    lighting_system_dialog = new (std::nothrow) RIF_STAND_IN_DIALOG(this, "Lighting System");
-    occupancy_dialog = new (std::nothrow) RIF_STAND_IN_DIALOG(this, "Occupancy");
+    lighting_system_dialog = new (std::nothrow) DLG_LIGHTING_SYSTEM(this);
+    occupancy_dialog = new (std::nothrow) DLG_OCCUPANCY(this);
     sum_files_dialog = new (std::nothrow) DLG_SHOW_SUM_FILES(this);
 
     const UI_WINDOW_OBJECT* all[] = {
@@ -431,10 +431,30 @@ bool RIF_MAIN_WINDOW::HandleDialogEvent(int event) {
         }
         break;
     case RIF_LIGHTING_SYSTEM:
-        if (ToggleLightingSystem()) document.MarkModified();
+        switch (ToggleDialog(lighting_system_dialog, event)) {
+        case DIALOG_TOGGLE::SHOWN:
+            lighting_system_dialog->FillFromRifRecord(*record);
+            break;
+        case DIALOG_TOGGLE::TAKEN_OFF:
+            lighting_system_dialog->StoreIntoRifRecord(*record);
+            document.MarkModified();
+            break;
+        case DIALOG_TOGGLE::NONE:
+            break;
+        }
         break;
     case RIF_OCCUPANCY:
-        if (ToggleOccupancy()) document.MarkModified();
+        switch (ToggleDialog(occupancy_dialog, event)) {
+        case DIALOG_TOGGLE::SHOWN:
+            occupancy_dialog->FillFromRifRecord(*record);
+            break;
+        case DIALOG_TOGGLE::TAKEN_OFF:
+            occupancy_dialog->StoreIntoRifRecord(*record);
+            document.MarkModified();
+            break;
+        case DIALOG_TOGGLE::NONE:
+            break;
+        }
         break;
     case RIF_SKY:
         if (ToggleDialog(sky_dialog, event) == DIALOG_TOGGLE::TAKEN_OFF && RunTool(event) == 0) {
@@ -812,14 +832,6 @@ int16_t RIF_MAIN_WINDOW::ExportPicture() {
 }
 
 // ---------------------------------------------------------- energy dialogs
-
-bool RIF_MAIN_WINDOW::ToggleLightingSystem() {
-    return ToggleDialog(lighting_system_dialog, RIF_LIGHTING_SYSTEM) == DIALOG_TOGGLE::TAKEN_OFF;
-}
-
-bool RIF_MAIN_WINDOW::ToggleOccupancy() {
-    return ToggleDialog(occupancy_dialog, RIF_OCCUPANCY) == DIALOG_TOGGLE::TAKEN_OFF;
-}
 
 bool RIF_MAIN_WINDOW::ToggleSummaryFiles(SHOW_SUM_FILES_VALUES& values) {
     if (ToggleDialog(sum_files_dialog, RIF_ENERGY_PLOT) != DIALOG_TOGGLE::TAKEN_OFF) return false;

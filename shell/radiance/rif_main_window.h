@@ -16,6 +16,8 @@
 
 class DIRECTORY_SERVICE;
 class OPTIONS_DIRECTORY_SERVICE;
+class DLG_LIGHTING_SYSTEM;
+class DLG_OCCUPANCY;
 class DLG_RIF_DISPLAY_OPTIONS;
 class DLG_RIF_PICTURE_OPTIONS;
 class DLG_RIF_USED_FILES;
@@ -30,7 +32,6 @@ class DLG_RIF_SITE;
 class DLG_START_PRG_OPTIONS;
 class DLG_START_PRG_OPTIONS2;
 class DLG_SHOW_SUM_FILES;
-class RIF_STAND_IN_DIALOG;
 class UIW_VT_LIST;
 struct SHOW_SUM_FILES_VALUES;
 
@@ -89,8 +90,6 @@ public:
 
     // The energy dialogs: each toggled by its event, true when it came back
     // with OK and its values are in the record (or in `values`).
-    bool ToggleLightingSystem();
-    bool ToggleOccupancy();
     bool ToggleSummaryFiles(SHOW_SUM_FILES_VALUES& values);
 
     RIF_DOCUMENT document;  // file_name, file_open, modified, energy_link, record
@@ -122,8 +121,8 @@ public:
     DLG_START_PRG_OPTIONS2* luminaire_options = nullptr;  // ies2rad, lomestra
     DLG_START_PRG_OPTIONS2* dayfact_options = nullptr;
     // The energy-link dialogs on the control file: stand-ins for now.
-    RIF_STAND_IN_DIALOG* lighting_system_dialog = nullptr;
-    RIF_STAND_IN_DIALOG* occupancy_dialog = nullptr;
+    DLG_LIGHTING_SYSTEM* lighting_system_dialog = nullptr;
+    DLG_OCCUPANCY* occupancy_dialog = nullptr;
     DLG_SHOW_SUM_FILES* sum_files_dialog = nullptr;
 
     UIW_VT_LIST* scene_list = nullptr;  // RIF_SCENE_LIST

@@ -5,6 +5,7 @@
 // scene, view and dialog commands and the runs from their events. One test
 // runs rad through the window's own host on a stand-in program.
 #include "shell/radiance/rif_main_window.h"
+#include "shell/daylight/energy_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,7 +25,6 @@
 #include "shell/core/startup.h"
 #include "shell/core/testing.h"
 #include "shell/daylight/daylight_run_fixture.h"
-#include "shell/radiance/dialog_stand_ins.h"
 #include "shell/radiance/rif_display_dialogs.h"
 #include "shell/radiance/rif_host_stub.h"
 #include "shell/radiance/rif_import_dialogs.h"
@@ -452,6 +452,27 @@ TEST_F(RifWindowTest, SceneCommands) {
 
 // The dialogs' returns store into the record and mark the file changed,
 // the site and energy dialogs too.
+TEST_F(RifWindowTest, EnergyDialogsShowAndStoreTheControlFilesRecord) {
+    Open(Copy("rad_style.rif", "office.rif"));
+    Record().taskillum = 300.0f;
+    Send(RIF_LIGHTING_SYSTEM);
+    ASSERT_TRUE(IsOnScreen(window_->lighting_system_dialog));
+    EXPECT_EQ(kit_->GetText("ID_TASK_ILLUMINANCE", window_->lighting_system_dialog), "300.0");
+    kit_->SetText("ID_TASK_ILLUMINANCE", "450", window_->lighting_system_dialog);
+    Post(DIALOG_OK);
+    EXPECT_TRUE(kit_->Messages().empty());
+    EXPECT_FALSE(IsOnScreen(window_->lighting_system_dialog));
+    EXPECT_FLOAT_EQ(Record().taskillum, 450.0f);
+    EXPECT_EQ(window_->document.modified, 1);
+    // A control file leaves an empty sunshine or holiday file out: OK takes it.
+    EXPECT_EQ(Record().sunshine_file, "");
+    Send(RIF_OCCUPANCY);
+    ASSERT_TRUE(IsOnScreen(window_->occupancy_dialog));
+    Post(DIALOG_OK);
+    EXPECT_FALSE(IsOnScreen(window_->occupancy_dialog));
+    EXPECT_TRUE(kit_->Messages().empty());
+}
+
 TEST_F(RifWindowTest, DialogReturnsMarkTheFileChanged) {
     const std::string office = Copy("rad_style.rif", "office.rif");
     struct Case {
