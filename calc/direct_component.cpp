@@ -359,8 +359,8 @@ float BlockSum(const ModelState& m, const StepSky& k, const DirectBlock& blk, si
 // receivers go first, one after another, since their new values are the
 // sources of the windows after them and of every other surface.
 void ThroughWindows(ModelState& m, RunContext& run) {
-    DaylightGeometryCache& cache = DaylightCache(run);
-    if (!cache.direct_ready) BuildDirectPairs(m, cache);
+    PrepareDirectPairs(m, run);
+    const DaylightGeometryCache& cache = *run.DAYLIGHT_CACHE;
     const std::vector<DirectBlock>& blocks = cache.direct;
     const float inv_pi = 1.0f / m.PI;
     // Blocks of each receiving surface, in order.
@@ -412,6 +412,25 @@ void ThroughWindows(ModelState& m, RunContext& run) {
 }
 
 }  // namespace
+
+uint64_t DirectDraws(const ModelState& m) {
+    uint64_t draws = 0;
+    for (int w = 1; w <= m.N_WINDOWS; ++w) {
+        if (m.OH_TYPE(w) == 0) continue;
+        const uint64_t sides = m.OH_KIND(w) == 2 ? 2 : 1;
+        for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
+            draws += sides * 4 * kOverhangSamples;
+    }
+    if (m.N_CLEAR_WINDOWS < m.N_WINDOWS)
+        draws += static_cast<uint64_t>(m.N_WINDOWS - m.N_CLEAR_WINDOWS) * 4 * kScatterSteps *
+                 kScatterSteps;
+    return draws;
+}
+
+void PrepareDirectPairs(const ModelState& m, RunContext& run) {
+    DaylightGeometryCache& cache = DaylightCache(run);
+    if (!cache.direct_ready) BuildDirectPairs(m, cache);
+}
 
 void DIRECTCOMP(ModelState& m, RunContext& run) {
     SHOWMODULE(run, kBlankModuleLine);

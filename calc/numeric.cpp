@@ -14,6 +14,16 @@ float RANDOM(int32_t& seed) {
     return static_cast<float>(static_cast<double>(s) * 4.6566128752458e-10);
 }
 
+int32_t RandomJump(int32_t seed, uint64_t draws) {
+    constexpr int64_t kModulus = 2147483647;
+    int64_t result = seed, factor = 16807;
+    for (; draws > 0; draws >>= 1) {
+        if (draws & 1u) result = result * factor % kModulus;
+        factor = factor * factor % kModulus;
+    }
+    return static_cast<int32_t>(result);
+}
+
 namespace {
 
 // Whether in-plane coordinates (a1, a2) lie inside the surface's shape.

@@ -11,6 +11,9 @@ struct ModelState;
 
 // Park-Miller generator: seed = seed * 16807 mod (2^31 - 1); result seed / (2^31 - 1).
 float RANDOM(int32_t& seed);
+// The seed after `draws` calls of RANDOM from `seed`, worked out directly
+// (seed * 16807^draws mod (2^31 - 1)).
+int32_t RandomJump(int32_t seed, uint64_t draws);
 
 // Line test: the line through P along d against surface n of enclosure e
 // (SURF_GEOM with its axes). 1 when the crossing lies inside the surface and

@@ -119,6 +119,13 @@ float RowDot(const float* a, const float* b, int n) {
 
 }  // namespace
 
+void PrepareFormFactors(const ModelState& m, RunContext& run) {
+    if (run.FORM_FACTORS) return;
+    std::shared_ptr<FormFactorCache> cache = ComputeFactors(m);
+    WriteScratch(*cache, m);
+    run.FORM_FACTORS = cache;
+}
+
 void REFLECTCOMP(ModelState& m, RunContext& run) {
     SHOWMODULE(run, kBlankModuleLine);
     SHOWMODULE(run, "REFLECTED COMPONENT MODULE INITIATED");
@@ -127,12 +134,8 @@ void REFLECTCOMP(ModelState& m, RunContext& run) {
             m.ELEC_TOTAL(s, n) = m.ELEC_NODE(s, n);
             m.DAY_TOTAL(s, n) = m.DAY_NODE(s, n);
         }
-    if (run.FF_DONE == 0 || !run.FORM_FACTORS) {
-        std::shared_ptr<FormFactorCache> cache = ComputeFactors(m);
-        WriteScratch(*cache, m);
-        run.FORM_FACTORS = cache;
-        run.FF_DONE = 1;
-    }
+    PrepareFormFactors(m, run);
+    run.FF_DONE = 1;
     const FormFactorCache& cache = *run.FORM_FACTORS;
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;

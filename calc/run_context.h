@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/screen.h"
 #include "calc/text_unit.h"
@@ -32,6 +33,9 @@ struct RunContext {
     int LINK_RUN = 0;
     int PASS_NUMBER = 0;
     TextScreen screen;
+    // Set for a time step computed apart from the others: its module lines
+    // are collected here, to be shown in order with the step's output.
+    std::vector<std::string>* module_lines = nullptr;
 
     // --- output files ---
     TextUnit REPORT;       // unit 8, opened by READIN when REPORT_FLAG > 0

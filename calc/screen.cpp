@@ -57,6 +57,10 @@ void Centred(RunContext& run, int row, const std::string& text) {
 
 void SHOWMODULE(RunContext& run, const std::string& text) {
     if (run.QUIET || run.LINK_RUN == 1) return;
+    if (run.module_lines != nullptr) {
+        run.module_lines->push_back(text);
+        return;
+    }
     Centred(run, 14, text);
 }
 

@@ -73,16 +73,20 @@ FactorRows BuildWorkBlock(const ModelState& m, int ws) {
 
 }  // namespace
 
+void PrepareWorkFactors(const ModelState& m, RunContext& run) {
+    DaylightGeometryCache& cache = DaylightCache(run);
+    if (cache.work_ready) return;
+    cache.work.clear();
+    for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws)
+        cache.work.push_back(BuildWorkBlock(m, ws));
+    cache.work_ready = true;
+}
+
 void WORKSURF(ModelState& m, RunContext& run) {
     SHOWMODULE(run, kBlankWorkLine);
     SHOWMODULE(run, "CALCULATING WORK SURFACE VALUES");
-    DaylightGeometryCache& cache = DaylightCache(run);
-    if (!cache.work_ready) {
-        cache.work.clear();
-        for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws)
-            cache.work.push_back(BuildWorkBlock(m, ws));
-        cache.work_ready = true;
-    }
+    PrepareWorkFactors(m, run);
+    const DaylightGeometryCache& cache = *run.DAYLIGHT_CACHE;
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
     std::vector<float> day_src, elec_src;
