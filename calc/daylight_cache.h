@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "calc/model_state.h"
@@ -79,11 +80,15 @@ using FactorRowFill = std::function<void(int t, const Vec3& P, float* part)>;
 // rows are filled in parallel.
 FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill);
 
+struct WorkSurfaceMap;  // calc/work_surface_map.h
+
 struct DaylightGeometryCache {
     bool direct_ready = false;
     std::vector<DirectBlock> direct;  // receiving surfaces ascending, windows ascending
     bool work_ready = false;
     std::vector<FactorRows> work;  // work surfaces ascending
+    // The sweeps and the work-surface sums as one map, when in use.
+    std::shared_ptr<const WorkSurfaceMap> map;
 };
 
 // The run's cache of this reading's geometry, made empty when there is none.

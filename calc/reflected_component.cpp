@@ -1,6 +1,7 @@
 // Inter-reflected component: Gauss-Seidel sweeps of the first-order light
 // between the nodes of the indoor surfaces, with node-to-node form factors
 // computed once per run (and written to the scratch file KVRUNQ12.TMP).
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "calc/modules.h"
 #include "calc/parallel.h"
 #include "calc/stop.h"
+#include "calc/work_surface_map.h"
 
 namespace mv::kelvo {
 
@@ -83,38 +85,55 @@ void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
     if (!ok) Stop(kStopScratchWrite);
 }
 
-// Dot product with a fixed summation order (eight partial sums, the same on
-// every machine); the AVX build of the same code only runs it faster.
+// Dot products of four rows with one vector, each row with the fixed
+// summation order of a single dot product (eight partial sums, the same on
+// every machine): the vector is read once for the four rows. The AVX build
+// of the same code only runs it faster.
 typedef float Float8 __attribute__((vector_size(32)));
 
-template <int kDummy>
-inline float RowDotImpl(const float* a, const float* b, int n) {
-    Float8 acc = {0, 0, 0, 0, 0, 0, 0, 0};
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        Float8 x, y;
-        __builtin_memcpy(&x, a + i, sizeof x);
-        __builtin_memcpy(&y, b + i, sizeof y);
-        acc += x * y;
-    }
-    for (int k = 0; i < n; ++i, ++k) acc[k] += a[i] * b[i];
+inline float Combine(const Float8& acc) {
     return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
 }
 
-float RowDotPlain(const float* a, const float* b, int n) { return RowDotImpl<0>(a, b, n); }
+template <int kRows>
+inline void RowDotsImpl(const float* const* rows, const float* b, int n, float* out) {
+    Float8 acc[kRows];
+    for (int r = 0; r < kRows; ++r) acc[r] = Float8{0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Float8 y;
+        __builtin_memcpy(&y, b + i, sizeof y);
+        for (int r = 0; r < kRows; ++r) {
+            Float8 x;
+            __builtin_memcpy(&x, rows[r] + i, sizeof x);
+            acc[r] += x * y;
+        }
+    }
+    for (int k = 0; i < n; ++i, ++k)
+        for (int r = 0; r < kRows; ++r) acc[r][k] += rows[r][i] * b[i];
+    for (int r = 0; r < kRows; ++r) out[r] = Combine(acc[r]);
+}
+
+void RowDotsPlain(const float* const* rows, int count, const float* b, int n, float* out) {
+    if (count == 4) return RowDotsImpl<4>(rows, b, n, out);
+    for (int r = 0; r < count; ++r) RowDotsImpl<1>(rows + r, b, n, out + r);
+}
 
 #if defined(__x86_64__)
-__attribute__((target("avx"))) float RowDotAvx(const float* a, const float* b, int n) {
-    return RowDotImpl<1>(a, b, n);
+__attribute__((target("avx"))) void RowDotsAvx(const float* const* rows, int count, const float* b,
+                                               int n, float* out) {
+    if (count == 4) return RowDotsImpl<4>(rows, b, n, out);
+    for (int r = 0; r < count; ++r) RowDotsImpl<1>(rows + r, b, n, out + r);
 }
 #endif
 
-float RowDot(const float* a, const float* b, int n) {
+// out[r] = rows[r] . b for r < count (count 1 to 4).
+void RowDots(const float* const* rows, int count, const float* b, int n, float* out) {
 #if defined(__x86_64__)
     static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return RowDotAvx(a, b, n);
+    if (avx) return RowDotsAvx(rows, count, b, n, out);
 #endif
-    return RowDotPlain(a, b, n);
+    RowDotsPlain(rows, count, b, n, out);
 }
 
 }  // namespace
@@ -136,6 +155,8 @@ void REFLECTCOMP(ModelState& m, RunContext& run) {
         }
     PrepareFormFactors(m, run);
     run.FF_DONE = 1;
+    // The map of the work surfaces stands in for the sweeps.
+    if (WorkSurfaceMapInUse(m, run) != nullptr) return;
     const FormFactorCache& cache = *run.FORM_FACTORS;
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
@@ -165,17 +186,25 @@ void REFLECTCOMP(ModelState& m, RunContext& run) {
             }
             day_sum.assign(static_cast<size_t>(ns), 0.0f);
             elec_sum.assign(static_cast<size_t>(ns), 0.0f);
-            ParallelFor(static_cast<size_t>(ns),
-                        GrainFor(static_cast<size_t>(rec.columns) * (electric ? 2 : 1)),
-                        [&](size_t b, size_t e) {
-                            for (size_t n = b; n < e; ++n) {
-                                const float* row =
-                                    rec.F.data() + n * static_cast<size_t>(rec.columns);
-                                day_sum[n] = RowDot(row, day_src.data(), rec.columns);
-                                if (electric)
-                                    elec_sum[n] = RowDot(row, elec_src.data(), rec.columns);
-                            }
-                        });
+            // Four rows at a time, for the daylight and then the electric sources.
+            const size_t quads = (static_cast<size_t>(ns) + 3) / 4;
+            ParallelFor(
+                quads, GrainFor(static_cast<size_t>(rec.columns) * (electric ? 8 : 4)),
+                [&](size_t b, size_t e) {
+                    for (size_t q = b; q < e; ++q) {
+                        const size_t n0 = q * 4;
+                        const int count =
+                            static_cast<int>(std::min<size_t>(4, static_cast<size_t>(ns) - n0));
+                        const float* rows[4];
+                        for (int r = 0; r < count; ++r)
+                            rows[r] = rec.F.data() + (n0 + static_cast<size_t>(r)) *
+                                                         static_cast<size_t>(rec.columns);
+                        RowDots(rows, count, day_src.data(), rec.columns, day_sum.data() + n0);
+                        if (electric)
+                            RowDots(rows, count, elec_src.data(), rec.columns,
+                                    elec_sum.data() + n0);
+                    }
+                });
             const float rho = m.SURF_REFL(1, s);
             for (int n = 1; n <= ns; ++n) {
                 m.DAY_TOTAL(s, n) =

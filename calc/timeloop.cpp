@@ -14,6 +14,7 @@
 #include "calc/parallel.h"
 #include "calc/screen.h"
 #include "calc/sun.h"
+#include "calc/work_surface_map.h"
 
 namespace mv::kelvo {
 
@@ -151,6 +152,11 @@ void ParallelSteps(ModelState& m, RunContext& run, const std::vector<PlannedStep
     if (m.N_WINDOWS >= 1) PrepareDirectPairs(m, run);
     PrepareFormFactors(m, run);
     PrepareWorkFactors(m, run);
+    size_t day_steps = 0;
+    for (size_t i = first; i < plan.size(); ++i) day_steps += plan[i].day ? 1 : 0;
+    // The passes still to come of an energy-link run read the same model.
+    if (run.LINK_RUN == 1) day_steps *= static_cast<size_t>(std::max(1, 4 - run.PASS_NUMBER));
+    PrepareWorkSurfaceMap(m, run, day_steps);
 
     std::vector<size_t> group_start;
     for (size_t i = first; i < plan.size(); ++i)

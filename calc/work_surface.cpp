@@ -10,6 +10,7 @@
 #include "calc/model_state.h"
 #include "calc/modules.h"
 #include "calc/parallel.h"
+#include "calc/work_surface_map.h"
 
 namespace mv::kelvo {
 
@@ -87,15 +88,17 @@ void WORKSURF(ModelState& m, RunContext& run) {
     SHOWMODULE(run, "CALCULATING WORK SURFACE VALUES");
     PrepareWorkFactors(m, run);
     const DaylightGeometryCache& cache = *run.DAYLIGHT_CACHE;
+    const WorkSurfaceMap* map = WorkSurfaceMapInUse(m, run);
+    if (map != nullptr) ApplyWorkSurfaceMap(m, *map);
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
     std::vector<float> day_src, elec_src;
     for (const FactorRows& blk : cache.work) {
         const int ws = blk.s;
         const int j = ws - m.N_INDOOR;
-        day_src.assign(static_cast<size_t>(blk.columns), 0.0f);
+        if (map == nullptr) day_src.assign(static_cast<size_t>(blk.columns), 0.0f);
         elec_src.assign(static_cast<size_t>(blk.columns), 0.0f);
-        for (size_t k = 0; k < blk.senders.size(); ++k) {
+        for (size_t k = 0; k < blk.senders.size() && map == nullptr; ++k) {
             const int t = blk.senders[k];
             for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
                 day_src[static_cast<size_t>(blk.offset[k] + mm - 1)] = m.DAY_TOTAL(t, mm);
@@ -103,22 +106,24 @@ void WORKSURF(ModelState& m, RunContext& run) {
             }
         }
         const int nn = m.N_NODES(ws);
-        ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)),
-                    [&](size_t b, size_t e) {
-                        for (size_t n = b; n < e; ++n) {
-                            const float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
-                            float day = 0.0f, elec = 0.0f;
-                            for (int c = 0; c < blk.columns; ++c) {
-                                if (row[c] == 0.0f) continue;
-                                day += row[c] * day_src[static_cast<size_t>(c)];
-                                if (electric) elec += row[c] * elec_src[static_cast<size_t>(c)];
+        if (map == nullptr)
+            ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)),
+                        [&](size_t b, size_t e) {
+                            for (size_t n = b; n < e; ++n) {
+                                const float* row =
+                                    blk.F.data() + n * static_cast<size_t>(blk.columns);
+                                float day = 0.0f, elec = 0.0f;
+                                for (int c = 0; c < blk.columns; ++c) {
+                                    if (row[c] == 0.0f) continue;
+                                    day += row[c] * day_src[static_cast<size_t>(c)];
+                                    if (electric) elec += row[c] * elec_src[static_cast<size_t>(c)];
+                                }
+                                const int node = static_cast<int>(n) + 1;
+                                m.DAY_TOTAL(ws, node) = day * inv_pi + m.DAY_NODE(ws, node);
+                                if (electric)
+                                    m.ELEC_TOTAL(ws, node) = elec * inv_pi + m.ELEC_NODE(ws, node);
                             }
-                            const int node = static_cast<int>(n) + 1;
-                            m.DAY_TOTAL(ws, node) = day * inv_pi + m.DAY_NODE(ws, node);
-                            if (electric)
-                                m.ELEC_TOTAL(ws, node) = elec * inv_pi + m.ELEC_NODE(ws, node);
-                        }
-                    });
+                        });
         if (m.N_WINDOWS > 0) {
             // The daylight factor leaves out the direct sun; with no sky
             // (night) it is 0.
