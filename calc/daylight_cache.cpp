@@ -11,6 +11,24 @@ DaylightGeometryCache& DaylightCache(RunContext& run) {
     return *run.DAYLIGHT_CACHE;
 }
 
+StepSky SkyOfStep(const ModelState& m) {
+    StepSky k;
+    k.clear = m.SKY_MODEL == 2 || m.SKY_MODEL == 4;
+    k.patches = m.SKY_MODEL == 2;
+    if (m.SKY_MODEL == 3) {
+        k.c0 = 1.0f;
+        k.c1 = 0.0f;
+    } else {
+        k.c0 = m.OVC_C0;
+        k.c1 = m.OVC_C1;
+    }
+    k.lz = m.ZENITH_LUM;
+    k.ground = m.GROUND_RATIO * m.ZENITH_LUM;
+    k.clear_scale = m.CLEAR_NORM != 0.0f ? m.ZENITH_LUM / m.CLEAR_NORM : 0.0f;
+    k.sun = m.SUN_DIR;
+    return k;
+}
+
 FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill) {
     FactorRows rows;
     rows.s = s;

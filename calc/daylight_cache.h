@@ -81,6 +81,7 @@ using FactorRowFill = std::function<void(int t, const Vec3& P, float* part)>;
 FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill);
 
 struct WorkSurfaceMap;  // calc/work_surface_map.h
+struct ComposedDirect;  // calc/work_surface_map.h
 
 struct DaylightGeometryCache {
     bool direct_ready = false;
@@ -89,7 +90,20 @@ struct DaylightGeometryCache {
     std::vector<FactorRows> work;  // work surfaces ascending
     // The sweeps and the work-surface sums as one map, when in use.
     std::shared_ptr<const WorkSurfaceMap> map;
+    std::shared_ptr<const ComposedDirect> composed;  // with windows
 };
+
+// Values of the step that every block reads.
+struct StepSky {
+    bool clear = false;
+    bool patches = false;
+    float c0 = 1, c1 = 0;   // overcast distribution (uniform: 1, 0)
+    float lz = 0;           // zenith luminance
+    float ground = 0;       // ground luminance
+    float clear_scale = 0;  // zenith luminance / CLEAR_NORM
+    Vec3 sun;
+};
+StepSky SkyOfStep(const ModelState& m);
 
 // The run's cache of this reading's geometry, made empty when there is none.
 DaylightGeometryCache& DaylightCache(RunContext& run);

@@ -13,6 +13,7 @@
 #include "calc/numeric.h"
 #include "calc/parallel.h"
 #include "calc/sky.h"
+#include "calc/work_surface_map.h"
 
 namespace mv::kelvo {
 
@@ -280,35 +281,6 @@ void BuildDirectPairs(const ModelState& m, DaylightGeometryCache& cache) {
     cache.direct_ready = true;
 }
 
-// Values of the step that every block reads.
-struct StepSky {
-    bool clear = false;
-    bool patches = false;
-    float c0 = 1, c1 = 0;   // overcast distribution (uniform: 1, 0)
-    float lz = 0;           // zenith luminance
-    float ground = 0;       // ground luminance
-    float clear_scale = 0;  // zenith luminance / CLEAR_NORM
-    Vec3 sun;
-};
-
-StepSky SkyOfStep(const ModelState& m) {
-    StepSky k;
-    k.clear = m.SKY_MODEL == 2 || m.SKY_MODEL == 4;
-    k.patches = m.SKY_MODEL == 2;
-    if (m.SKY_MODEL == 3) {
-        k.c0 = 1.0f;
-        k.c1 = 0.0f;
-    } else {
-        k.c0 = m.OVC_C0;
-        k.c1 = m.OVC_C1;
-    }
-    k.lz = m.ZENITH_LUM;
-    k.ground = m.GROUND_RATIO * m.ZENITH_LUM;
-    k.clear_scale = m.CLEAR_NORM != 0.0f ? m.ZENITH_LUM / m.CLEAR_NORM : 0.0f;
-    k.sun = m.SUN_DIR;
-    return k;
-}
-
 // Light of window block `blk` onto its receiving node n (from 0).
 float BlockSum(const ModelState& m, const StepSky& k, const DirectBlock& blk, size_t n,
                bool window_lit) {
@@ -396,6 +368,9 @@ void ThroughWindows(ModelState& m, RunContext& run) {
                     });
         lit[static_cast<size_t>(s)] = window_lit(s);
     }
+    // With the map of the work surfaces, every other receiving node gets
+    // its light through the composed terms (WORKSURF).
+    if (ComposedDirectInUse(m, run) != nullptr) return;
     // Every other receiving node, all at once.
     std::vector<std::pair<int, int>> items;
     for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s)

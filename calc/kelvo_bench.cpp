@@ -1,7 +1,8 @@
 // Wall time of kelvoqxa on the full-year energy-link models (three passes of
-// 288 steps each), with all threads and with one.
+// 288 steps each), with one thread and with eight.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,17 +61,26 @@ int main() {
         std::fprintf(stderr, "kelvoqxa not found beside the benchmark\n");
         return 1;
     }
-    const unsigned cores = static_cast<unsigned>(mv::kelvo::ThreadCount());
+    // The machine is shared: each case runs several times; the best run and
+    // the spread (slowest less best) are shown.
+    constexpr int kRuns = 5;
     int failures = 0;
+    std::printf("%-16s %8s %9s %9s %9s\n", "model", "threads", "best", "median", "spread");
     for (const char* model : {"year-medium.in", "year-fine.in"}) {
-        for (int threads : {0, 1}) {
-            const double s = TimeRun(program, model, threads);
-            if (s < 0) {
-                ++failures;
-                continue;
+        for (int threads : {1, 8}) {
+            std::vector<double> times;
+            for (int run = 0; run < kRuns; ++run) {
+                const double s = TimeRun(program, model, threads);
+                if (s < 0) {
+                    ++failures;
+                    break;
+                }
+                times.push_back(s);
             }
-            const unsigned n = threads == 0 ? cores : 1u;
-            std::printf("%-16s %3u thread%s %8.2f s\n", model, n, n == 1 ? " " : "s", s);
+            if (times.empty()) continue;
+            std::sort(times.begin(), times.end());
+            std::printf("%-16s %8d %7.3f s %7.3f s %7.3f s\n", model, threads, times.front(),
+                        times[times.size() / 2], times.back() - times.front());
             std::fflush(stdout);
         }
     }

@@ -12,8 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_main.h"
+#include "calc/geometry.h"
 #include "calc/model_run_test_util.h"
+#include "calc/modules.h"
 #include "calc/parallel.h"
+#include "calc/readin.h"
+#include "calc/timeloop.h"
+#include "calc/work_surface_map.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -124,6 +130,43 @@ TEST(ReferencePlots, EveryRoomAndSkyModelStaysWithinOneUnitOfTheReference) {
         }
     }
     EXPECT_EQ(files, 21u);
+}
+
+TEST(ReferencePlots, SmallModelsThroughTheComposedMapStayWithinOneUnitToo) {
+    // Too few steps to choose the map by themselves: it is made beforehand.
+    // Overhangs, a diffusing window, a facing obstruction with sunlit
+    // patches and night steps; a sheer curtain, fins, an interior window and
+    // an outside enclosure of its own.
+    for (const char* name : {"plot_year", "plot_general"}) {
+        SCOPED_TRACE(name);
+        const std::string in = std::string(name) + ".in";
+        ModelRunDir dir(std::string("composed-") + name, {TestData(in)});
+        ChangeDir here(dir.dir());
+        auto m = std::make_unique<ModelState>();
+        RunContext run;
+        run.input_name = in;
+        run.QUIET = 1;
+        run.screen.SetAnsi(false);
+        INITCONST(*m, run);
+        READIN(*m, run);
+        GEOMETRY(*m, run);
+        PrepareDirectPairs(*m, run);
+        PrepareFormFactors(*m, run);
+        PrepareWorkFactors(*m, run);
+        PrepareWorkSurfaceMap(*m, run, 1u << 30);
+        ASSERT_NE(WorkSurfaceMapInUse(*m, run), nullptr);
+        ASSERT_NE(ComposedDirectInUse(*m, run), nullptr);
+        TIMELOOP(*m, run);
+        run.PLOT.Close();
+        std::string want;
+        ASSERT_TRUE(ReadFileBytes(TestData(std::string("reference_plots/") + name + ".plt"), want));
+        const std::string got = dir.Read(std::string(name) + ".plt");
+        const PlotDifference d = ComparePlots(got, want);
+        EXPECT_EQ(d.fault, "");
+        EXPECT_GT(d.values, 0u);
+        EXPECT_LE(static_cast<double>(d.off_by_one), 0.01 * static_cast<double>(d.values))
+            << d.off_by_one << " of " << d.values << " values one unit off";
+    }
 }
 
 }  // namespace

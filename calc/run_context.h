@@ -18,12 +18,15 @@ struct FormFactorCache;        // calc/daylight_cache.h
 
 struct RunContext {
     // Drops what belonged to the reading before (READIN): its report and plot
-    // file handles, the transform-only output and the geometry cache.
-    void NewReading() {
+    // file handles, the transform-only output, and the geometry cache unless
+    // the model file holds the same bytes as at that reading (the passes of
+    // an energy-link run: their geometry is the same).
+    void NewReading(const std::string& model_bytes) {
         REPORT = TextUnit();
         PLOT = TextUnit();
         INPUTPLT.clear();
-        DAYLIGHT_CACHE.reset();
+        if (model_bytes != DAYLIGHT_CACHE_MODEL || model_bytes.empty()) DAYLIGHT_CACHE.reset();
+        DAYLIGHT_CACHE_MODEL = model_bytes;
     }
 
     // --- run state (CALCMAIN; READIN sets LINK_RUN and PASS_NUMBER) ---
@@ -47,6 +50,7 @@ struct RunContext {
     // Node pairs of the direct component and the work-surface factors of this
     // reading's geometry (DIRECTCOMP, WORKSURF); READIN drops them.
     std::shared_ptr<DaylightGeometryCache> DAYLIGHT_CACHE;
+    std::string DAYLIGHT_CACHE_MODEL;  // the model file's bytes at its reading
     // 1 once REFLECTCOMP has written the scratch file (INITCONST 0); until
     // then ELECTRIC also writes the photometric report.
     int FF_DONE = 0;

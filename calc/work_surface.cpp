@@ -89,7 +89,7 @@ void WORKSURF(ModelState& m, RunContext& run) {
     PrepareWorkFactors(m, run);
     const DaylightGeometryCache& cache = *run.DAYLIGHT_CACHE;
     const WorkSurfaceMap* map = WorkSurfaceMapInUse(m, run);
-    if (map != nullptr) ApplyWorkSurfaceMap(m, *map);
+    if (map != nullptr) ApplyWorkSurfaceMap(m, *map, ComposedDirectInUse(m, run), &cache.direct);
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
     std::vector<float> day_src, elec_src;
