@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "calc/daylight_cache.h"
 #include "calc/daylight_geometry.h"
+#include "calc/memory_budget.h"
 #include "calc/model_state.h"
 #include "calc/modules.h"
 #include "calc/parallel.h"
@@ -21,6 +23,8 @@ namespace mv::kelvo {
 namespace {
 
 const char kScratchFile[] = "KVRUNQ12.TMP";
+// Factor rows read back from the scratch file at a time (bytes).
+constexpr size_t kStreamBlockBytes = size_t{4} << 20;
 
 // Form factors from the nodes of t to node P of s (one row block).
 void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
@@ -49,40 +53,62 @@ void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
     }
 }
 
-std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m) {
-    auto cache = std::make_shared<FormFactorCache>();
-    for (int s = 1; s <= m.N_INDOOR; ++s) {
-        if (!(m.SURF_REFL(1, s) > 0.15f)) continue;
-        cache->receivers.push_back(BuildFactorRows(
-            m, s, 20, [&](int t, const Vec3& P, float* part) { FactorRow(m, s, t, P, part); }));
+// The records of one receiver in the file's order (sending surface, then
+// receiving node, then sending node): raw 32-bit floats, nothing else.
+bool WriteReceiver(std::FILE* f, const FactorRows& rec, const ModelState& m) {
+    std::vector<float> buf;
+    const int ns = m.N_NODES(rec.s);
+    for (size_t k = 0; k < rec.senders.size(); ++k) {
+        const int nt = m.N_NODES(rec.senders[k]);
+        buf.clear();
+        for (int n = 0; n < ns; ++n) {
+            const float* row = rec.F.data() +
+                               static_cast<size_t>(n) * static_cast<size_t>(rec.columns) +
+                               static_cast<size_t>(rec.offset[k]);
+            buf.insert(buf.end(), row, row + nt);
+        }
+        if (!buf.empty() && std::fwrite(buf.data(), sizeof(float), buf.size(), f) != buf.size())
+            return false;
     }
-    return cache;
+    return true;
 }
 
-// The records in the order receiving surface, sending surface, receiving
-// node, sending node: raw 32-bit floats, nothing else.
-void WriteScratch(const FormFactorCache& cache, const ModelState& m) {
+// The form factors receiver by receiver, each written to the scratch file
+// as soon as it is made; those beyond the memory budget (what the daylight
+// cache holds already counted) are then dropped and read back when needed.
+std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m, RunContext& run) {
+    auto cache = std::make_shared<FormFactorCache>();
     std::FILE* f = std::fopen(kScratchFile, "wb");
     if (f == nullptr) Stop(kStopScratchOpen);
+    std::error_code ec;
+    cache->scratch_path = std::filesystem::absolute(kScratchFile, ec).string();
+    if (ec) cache->scratch_path = kScratchFile;
+    const size_t budget = MemoryBudget();
+    const size_t held = run.DAYLIGHT_CACHE ? DaylightCacheBytes(*run.DAYLIGHT_CACHE) : 0;
+    uint64_t offset = 0;
     bool ok = true;
-    std::vector<float> buf;
-    for (const FactorRows& rec : cache.receivers) {
-        const int ns = m.N_NODES(rec.s);
-        for (size_t k = 0; k < rec.senders.size() && ok; ++k) {
-            const int nt = m.N_NODES(rec.senders[k]);
-            buf.clear();
-            for (int n = 0; n < ns; ++n) {
-                const float* row = rec.F.data() +
-                                   static_cast<size_t>(n) * static_cast<size_t>(rec.columns) +
-                                   static_cast<size_t>(rec.offset[k]);
-                buf.insert(buf.end(), row, row + nt);
-            }
-            if (!buf.empty() && std::fwrite(buf.data(), sizeof(float), buf.size(), f) != buf.size())
-                ok = false;
+    for (int s = 1; s <= m.N_INDOOR && ok; ++s) {
+        if (!(m.SURF_REFL(1, s) > 0.15f)) continue;
+        FactorRows rec = BuildFactorRows(
+            m, s, 20, [&](int t, const Vec3& P, float* part) { FactorRow(m, s, t, P, part); });
+        ok = WriteReceiver(f, rec, m);
+        rec.file_offset = offset;
+        const size_t bytes = rec.F.size() * sizeof(float);
+        offset += bytes;
+        if (held + cache->bytes_in_memory + bytes <= budget) {
+            cache->bytes_in_memory += bytes;
+        } else {
+            rec.on_disk = true;
+            std::vector<float>().swap(rec.F);
+            cache->bytes_streamed += bytes;
         }
+        cache->receivers.push_back(std::move(rec));
     }
     if (std::fclose(f) != 0) ok = false;
     if (!ok) Stop(kStopScratchWrite);
+    if (cache->bytes_streamed > 0)
+        SHOWSTREAMED(run, cache->bytes_in_memory >> 20, cache->bytes_streamed >> 20);
+    return cache;
 }
 
 // Dot products of four rows with one vector, each row with the fixed
@@ -140,9 +166,7 @@ void RowDots(const float* const* rows, int count, const float* b, int n, float* 
 
 void PrepareFormFactors(const ModelState& m, RunContext& run) {
     if (run.FORM_FACTORS) return;
-    std::shared_ptr<FormFactorCache> cache = ComputeFactors(m);
-    WriteScratch(*cache, m);
-    run.FORM_FACTORS = cache;
+    run.FORM_FACTORS = ComputeFactors(m, run);
 }
 
 void REFLECTCOMP(ModelState& m, RunContext& run) {
@@ -186,25 +210,39 @@ void REFLECTCOMP(ModelState& m, RunContext& run) {
             }
             day_sum.assign(static_cast<size_t>(ns), 0.0f);
             elec_sum.assign(static_cast<size_t>(ns), 0.0f);
-            // Four rows at a time, for the daylight and then the electric sources.
+            // Four rows at a time, for the daylight and then the electric
+            // sources; rows not held are read back in blocks.
+            const size_t cols = static_cast<size_t>(rec.columns);
+            auto dots = [&](const float* rows_of_block, size_t n0, size_t n1) {
+                for (size_t q = n0; q < n1; q += 4) {
+                    const int count = static_cast<int>(std::min<size_t>(4, n1 - q));
+                    const float* rows[4];
+                    for (int r = 0; r < count; ++r)
+                        rows[r] = rows_of_block + (q - n0 + static_cast<size_t>(r)) * cols;
+                    RowDots(rows, count, day_src.data(), rec.columns, day_sum.data() + q);
+                    if (electric)
+                        RowDots(rows, count, elec_src.data(), rec.columns, elec_sum.data() + q);
+                }
+            };
             const size_t quads = (static_cast<size_t>(ns) + 3) / 4;
-            ParallelFor(
-                quads, GrainFor(static_cast<size_t>(rec.columns) * (electric ? 8 : 4)),
-                [&](size_t b, size_t e) {
-                    for (size_t q = b; q < e; ++q) {
-                        const size_t n0 = q * 4;
-                        const int count =
-                            static_cast<int>(std::min<size_t>(4, static_cast<size_t>(ns) - n0));
-                        const float* rows[4];
-                        for (int r = 0; r < count; ++r)
-                            rows[r] = rec.F.data() + (n0 + static_cast<size_t>(r)) *
-                                                         static_cast<size_t>(rec.columns);
-                        RowDots(rows, count, day_src.data(), rec.columns, day_sum.data() + n0);
-                        if (electric)
-                            RowDots(rows, count, elec_src.data(), rec.columns,
-                                    elec_sum.data() + n0);
+            if (!rec.on_disk) {
+                ParallelFor(quads, GrainFor(cols * (electric ? 8 : 4)), [&](size_t b, size_t e) {
+                    dots(rec.F.data() + b * 4 * cols, b * 4,
+                         std::min(e * 4, static_cast<size_t>(ns)));
+                });
+            } else {
+                const size_t block = std::max<size_t>(1, (kStreamBlockBytes / (cols * 16 + 1)));
+                const size_t blocks = (quads + block - 1) / block;
+                ParallelFor(blocks, 1, [&](size_t b, size_t e) {
+                    std::vector<float> buffer;
+                    for (size_t k = b; k < e; ++k) {
+                        const size_t n0 = k * block * 4;
+                        const size_t n1 = std::min((k + 1) * block * 4, static_cast<size_t>(ns));
+                        dots(cache.Rows(rec, static_cast<int>(n0), static_cast<int>(n1), buffer),
+                             n0, n1);
                     }
                 });
+            }
             const float rho = m.SURF_REFL(1, s);
             for (int n = 1; n <= ns; ++n) {
                 m.DAY_TOTAL(s, n) =

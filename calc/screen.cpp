@@ -81,6 +81,13 @@ void SHOWMODELTITLE(RunContext& run, const std::string& title) {
     Centred(run, 14, "MODEL : " + title);
 }
 
+void SHOWSTREAMED(RunContext& run, size_t held_mb, size_t streamed_mb) {
+    if (run.QUIET) return;
+    Centred(run, 22,
+            StringPrintf("FORM FACTORS: %zu MB IN MEMORY, %zu MB READ FROM KVRUNQ12.TMP", held_mb,
+                         streamed_mb));
+}
+
 void SHOWBANNER(RunContext& run) {
     if (run.QUIET) return;
     const std::string title = "K E L V O R A N T   Q X A   2.00.1";

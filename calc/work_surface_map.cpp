@@ -445,6 +445,8 @@ WorkSurfaceMap BuildWorkSurfaceMap(const ModelState& m, const FormFactorCache& f
                 for (int mm = 0; mm < m.N_NODES(rec->senders[k]); ++mm)
                     node[static_cast<size_t>(rec->offset[k] + mm)] =
                         first(rec->senders[k]) + static_cast<size_t>(mm);
+            std::vector<float> held;
+            const float* F = factors.Rows(*rec, 0, ns, held);
             constexpr size_t kChunk = 32;
             const size_t chunks = (static_cast<size_t>(rec->columns) + kChunk - 1) / kChunk;
             ParallelFor(
@@ -454,8 +456,8 @@ WorkSurfaceMap BuildWorkSurfaceMap(const ModelState& m, const FormFactorCache& f
                         const size_t c0 = ch * kChunk;
                         const size_t c1 = std::min(c0 + kChunk, static_cast<size_t>(rec->columns));
                         std::fill(sum.begin(), sum.end(), 0.0f);
-                        ColumnSums(rec->F.data(), static_cast<size_t>(rec->columns), ns, tmp.data(),
-                                   width, c0, c1, sum.data());
+                        ColumnSums(F, static_cast<size_t>(rec->columns), ns, tmp.data(), width, c0,
+                                   c1, sum.data());
                         for (size_t c = c0; c < c1; ++c)
                             AddScaled(G.data() + node[c] * w, sum.data() + (c - c0) * w, coef,
                                       width);
