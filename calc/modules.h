@@ -35,6 +35,16 @@ void REFLECTCOMP(ModelState& m, RunContext& run);
 // Work-surface totals and daylight factors.
 void WORKSURF(ModelState& m, RunContext& run);
 
+// Factor of node mm of sending surface t at point P of work surface ws;
+// when P is near (q = cell area / distance at least 1) the cell is split
+// into NearCellDivisions(q) parts per side, 3 (int(sqrt q) + 1), at most
+// kMaxNearDivisions: a node almost on top of another would otherwise ask
+// for millions of parts, and the parts' sum of such a pair scatters over a
+// wide band at any count.
+float WorkSurfaceFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P);
+constexpr int kMaxNearDivisions = 96;
+int NearCellDivisions(float q);
+
 // What the modules above work out once from the geometry, made before the
 // time steps (the steps then only read it): the node pairs of the direct
 // component, the form factors with the scratch file (FF_DONE is left to

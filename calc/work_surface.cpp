@@ -1,5 +1,6 @@
 // Work-surface illuminance: first-order light plus the light reflected from
 // the walls and interior windows, and the daylight factor of every node.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -26,8 +27,15 @@ float PointFactor(const Vec3& D, const Vec3& Wr, const Vec3& Ws, float& r2) {
     return k1 * k2 * a * b / (r2 * r2);
 }
 
-// Factor of node mm of sending surface t at work-surface point P.
-float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
+}  // namespace
+
+int NearCellDivisions(float q) {
+    constexpr float kLast = static_cast<float>(kMaxNearDivisions / 3);
+    if (!(q < kLast * kLast)) return kMaxNearDivisions;
+    return std::min(kMaxNearDivisions, 3 * (static_cast<int>(std::sqrt(q)) + 1));
+}
+
+float WorkSurfaceFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     const SurfGeom& gw = m.SURF_GEOM(1, ws);
     const SurfGeom& gt = m.SURF_GEOM(1, t);
     const Vec3 node = m.NODE_XYZ(t, mm);
@@ -41,7 +49,7 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     const float q = area / std::sqrt(r2);
     if (q >= 1.0f) {
         // A near source: its cell is split into k x k parts.
-        const int k = 3 * (static_cast<int>(std::sqrt(q)) + 1);
+        const int k = NearCellDivisions(q);
         int row = 1, col = 1;
         NodeCell(m, t, mm, row, col);
         const int r0 = row - 1;  // rows counted from 0 at the top
@@ -66,9 +74,12 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     return F;
 }
 
+namespace {
+
 FactorRows BuildWorkBlock(const ModelState& m, int ws) {
     return BuildFactorRows(m, ws, 30, [&](int t, const Vec3& P, float* part) {
-        for (int mm = 1; mm <= m.N_NODES(t); ++mm) part[mm - 1] = WorkFactor(m, ws, t, mm, P);
+        for (int mm = 1; mm <= m.N_NODES(t); ++mm)
+            part[mm - 1] = WorkSurfaceFactor(m, ws, t, mm, P);
     });
 }
 
