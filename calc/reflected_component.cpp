@@ -31,13 +31,14 @@ void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
     const SurfGeom& gs = m.SURF_GEOM(1, s);
     const SurfGeom& gt = m.SURF_GEOM(1, t);
     bool warned = false;
+    const bool listed = m.N_OBST(1, s, t) > 0;
     for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
         const Vec3 D = m.NODE_XYZ(t, mm) - P;
         const float a = Dot(D, gs.W);
         const float b = -Dot(D, gt.W);
         const float r2 = Dot(D, D);
         float tau = 1.0f;
-        if (!PassesObstructions(m, s, t, P, D, &tau) || r2 <= 0.0f) {
+        if ((listed && !PassesObstructions(m, s, t, P, D, &tau)) || r2 <= 0.0f) {
             row[mm - 1] = 0.0f;
             continue;
         }

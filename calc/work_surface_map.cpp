@@ -220,7 +220,6 @@ std::shared_ptr<const ComposedDirect> ComposeDirect(const ModelState& m,
     }
     const float inv_pi = 1.0f / m.PI;
     d.Bp.assign(static_cast<size_t>(K) * w, 0.0f);
-    const size_t inputs = static_cast<size_t>(map.inputs);
     for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s) {
         const int k0 = d.k_first[static_cast<size_t>(s)];
         if (k0 < 0) continue;
@@ -229,8 +228,7 @@ std::shared_ptr<const ComposedDirect> ComposeDirect(const ModelState& m,
             float* bp = d.Bp.data() + static_cast<size_t>(k0 + n) * w;
             if (s <= m.N_INDOOR) {
                 const size_t i = static_cast<size_t>(map.input_first[static_cast<size_t>(s)] + n);
-                for (int o = 0; o < map.outputs; ++o)
-                    bp[o] = map.A[static_cast<size_t>(o) * inputs + i] * f;
+                for (int o = 0; o < map.outputs; ++o) bp[o] = map.At(o, static_cast<int>(i)) * f;
             } else {
                 bp[map.output_first[static_cast<size_t>(s - m.N_INDOOR)] + n] = f;
             }
@@ -465,11 +463,9 @@ WorkSurfaceMap BuildWorkSurfaceMap(const ModelState& m, const FormFactorCache& f
                 });
         }
     }
-    map.A.assign(static_cast<size_t>(map.outputs) * inputs, 0.0f);
-    for (size_t i = 0; i < inputs; ++i)
-        for (int o = 0; o < map.outputs; ++o)
-            map.A[static_cast<size_t>(o) * inputs + i] =
-                acc[i * w + static_cast<size_t>(o)] + G[i * w + static_cast<size_t>(o)];
+    map.width = width;
+    for (size_t k = 0; k < acc.size(); ++k) acc[k] += G[k];
+    map.A = std::move(acc);
     return map;
 }
 
@@ -501,12 +497,20 @@ const WorkSurfaceMap* WorkSurfaceMapInUse(const ModelState& m, const RunContext&
 
 void ApplyWorkSurfaceMap(ModelState& m, const WorkSurfaceMap& map, const ComposedDirect* direct,
                          const std::vector<DirectBlock>* blocks) {
-    std::vector<float> b(static_cast<size_t>(map.inputs));
-    for (int s = 1; s <= m.N_INDOOR; ++s)
-        std::copy(m.DAY_NODE.Row(s) + 1, m.DAY_NODE.Row(s) + 1 + m.N_NODES(s),
-                  b.begin() + map.input_first[static_cast<size_t>(s)]);
-    // The light through the windows, from the composed terms.
-    std::vector<float> y(direct ? static_cast<size_t>(direct->width) : 0, 0.0f);
+    // y(o): the reflected light of output o, from the first-order values of
+    // the indoor nodes (zero for most of them: no sun) and the composed terms.
+    std::vector<float> y(static_cast<size_t>(map.width), 0.0f);
+    for (int s = 1; s <= m.N_INDOOR; ++s) {
+        const int i0 = map.input_first[static_cast<size_t>(s)];
+        for (int n = 1; n <= m.N_NODES(s); ++n) {
+            const float v = m.DAY_NODE(s, n);
+            if (v != 0.0f)
+                AddScaled(
+                    y.data(),
+                    map.A.data() + static_cast<size_t>(i0 + n - 1) * static_cast<size_t>(map.width),
+                    v, map.width);
+        }
+    }
     if (direct != nullptr) {
         const StepSky k = SkyOfStep(m);
         const std::vector<float> v = StepTerms(m, *direct, k);
@@ -539,14 +543,8 @@ void ApplyWorkSurfaceMap(ModelState& m, const WorkSurfaceMap& map, const Compose
     for (int j = 1; j <= m.N_WORK_SURFACES; ++j) {
         const int ws = m.N_INDOOR + j;
         const int o0 = map.output_first[static_cast<size_t>(j)];
-        for (int n = 1; n <= m.N_NODES(ws); ++n) {
-            const float* a =
-                map.A.data() + static_cast<size_t>(o0 + n - 1) * static_cast<size_t>(map.inputs);
-            double sum = direct ? y[static_cast<size_t>(o0 + n - 1)] : 0.0;
-            for (int i = 0; i < map.inputs; ++i)
-                sum += static_cast<double>(a[i]) * static_cast<double>(b[static_cast<size_t>(i)]);
-            m.DAY_TOTAL(ws, n) = static_cast<float>(sum) + m.DAY_NODE(ws, n);
-        }
+        for (int n = 1; n <= m.N_NODES(ws); ++n)
+            m.DAY_TOTAL(ws, n) = y[static_cast<size_t>(o0 + n - 1)] + m.DAY_NODE(ws, n);
     }
 }
 

@@ -28,9 +28,13 @@ struct WorkSurfaceMap {
     std::vector<int> input_first;   // first input of indoor surface s (index s)
     int outputs = 0;                // work-surface nodes, surface by surface
     std::vector<int> output_first;  // first output of work surface j (index j)
-    // Coefficient of input i in output o at o * inputs + i: reflected
+    int width = 0;                  // outputs, padded to a multiple of 8
+    // Coefficient of input i in output o at i * width + o: reflected
     // daylight of the work-surface node per unit of first-order exitance.
     std::vector<float> A;
+    float At(int o, int i) const {
+        return A[static_cast<size_t>(i) * static_cast<size_t>(width) + static_cast<size_t>(o)];
+    }
 };
 
 // The direct component composed with the map: what the light through the
