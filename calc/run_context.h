@@ -15,6 +15,7 @@ namespace mv::kelvo {
 
 struct DaylightGeometryCache;  // calc/daylight_cache.h
 struct FormFactorCache;        // calc/daylight_cache.h
+struct ModelState;             // calc/model_state.h
 
 struct RunContext {
     // Drops what belonged to the reading before (READIN): its report and plot
@@ -57,6 +58,9 @@ struct RunContext {
     // Node-to-node form factors of REFLECTCOMP, computed in its first call
     // and held for the rest of the run (the scratch file is written once).
     std::shared_ptr<FormFactorCache> FORM_FACTORS;
+    // The workers' copies of the model state while the time steps run, kept
+    // from one pass to the next so that their tables are not made anew.
+    std::vector<std::shared_ptr<ModelState>> STEP_STATES;
 };
 
 }  // namespace mv::kelvo

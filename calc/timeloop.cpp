@@ -164,7 +164,8 @@ void ParallelSteps(ModelState& m, RunContext& run, const std::vector<PlannedStep
     group_start.push_back(plan.size());
     const size_t groups = group_start.size() - 1;
     const int workers = WorkersFor(groups);
-    std::vector<std::unique_ptr<ModelState>> states(static_cast<size_t>(workers));
+    std::vector<std::shared_ptr<ModelState>>& states = run.STEP_STATES;
+    if (states.size() < static_cast<size_t>(workers)) states.resize(static_cast<size_t>(workers));
     std::vector<std::unique_ptr<RunContext>> contexts(static_cast<size_t>(workers));
     std::vector<StepOutput> out(plan.size());
     const int first_ff_done = run.FF_DONE;
@@ -207,8 +208,12 @@ void ParallelSteps(ModelState& m, RunContext& run, const std::vector<PlannedStep
     };
 
     ParallelForEach(groups, workers, [&](size_t g, int worker) {
-        if (!states[static_cast<size_t>(worker)]) {
-            states[static_cast<size_t>(worker)] = std::make_unique<ModelState>(m);
+        if (!contexts[static_cast<size_t>(worker)]) {
+            std::shared_ptr<ModelState>& state = states[static_cast<size_t>(worker)];
+            if (state)
+                *state = m;
+            else
+                state = std::make_shared<ModelState>(m);
             contexts[static_cast<size_t>(worker)] = StepContext(run);
         }
         ModelState& w = *states[static_cast<size_t>(worker)];

@@ -47,18 +47,72 @@ void AddScaled(float* sum, const float* row, float f, int width) {
     AddScaledPlain(sum, row, f, width);
 }
 
+// Columns c0 .. c1 - 1 of the vectors v0 .. v0 + kV - 1 (eight floats each)
+// of sum: two columns at a time, held in registers over the ns rows.
+template <int kV>
+__attribute__((always_inline)) inline void ColumnBlock(const float* F, size_t columns, int ns,
+                                                       const float* tmp, size_t w, size_t v0,
+                                                       size_t c0, size_t c1, float* sum) {
+    size_t c = c0;
+    for (; c + 2 <= c1; c += 2) {
+        Float8 a[kV], b[kV];
+        for (int k = 0; k < kV; ++k) a[k] = b[k] = Float8{0, 0, 0, 0, 0, 0, 0, 0};
+        const float* f = F + c;
+        const float* t = tmp + v0;
+        for (int n = 0; n < ns; ++n, f += columns, t += w) {
+            const Float8 fa = {f[0], f[0], f[0], f[0], f[0], f[0], f[0], f[0]};
+            const Float8 fb = {f[1], f[1], f[1], f[1], f[1], f[1], f[1], f[1]};
+            for (int k = 0; k < kV; ++k) {
+                Float8 x;
+                std::memcpy(&x, t + 8 * k, sizeof x);
+                a[k] += fa * x;
+                b[k] += fb * x;
+            }
+        }
+        float* sa = sum + (c - c0) * w + v0;
+        std::memcpy(sa, a, sizeof a);
+        std::memcpy(sa + w, b, sizeof b);
+    }
+    if (c < c1) {
+        Float8 a[kV];
+        for (int k = 0; k < kV; ++k) a[k] = Float8{0, 0, 0, 0, 0, 0, 0, 0};
+        const float* f = F + c;
+        const float* t = tmp + v0;
+        for (int n = 0; n < ns; ++n, f += columns, t += w) {
+            const Float8 fa = {f[0], f[0], f[0], f[0], f[0], f[0], f[0], f[0]};
+            for (int k = 0; k < kV; ++k) {
+                Float8 x;
+                std::memcpy(&x, t + 8 * k, sizeof x);
+                a[k] += fa * x;
+            }
+        }
+        std::memcpy(sum + (c - c0) * w + v0, a, sizeof a);
+    }
+}
+
 // sum(c - c0, .) = sum over the rows n of F(n, c) tmp(n, .), for the
-// columns c0 .. c1 - 1 of the ns rows of F (width-wide rows of tmp and sum).
+// columns c0 .. c1 - 1 of the ns rows of F (width-wide rows of tmp and sum),
+// each sum taken over n in ascending order.
 template <int kDummy>
 __attribute__((always_inline)) inline void ColumnSumsImpl(const float* F, size_t columns, int ns,
                                                           const float* tmp, int width, size_t c0,
                                                           size_t c1, float* sum) {
     const size_t w = static_cast<size_t>(width);
-    for (int n = 0; n < ns; ++n) {
-        const float* row = F + static_cast<size_t>(n) * columns;
-        const float* t = tmp + static_cast<size_t>(n) * w;
-        for (size_t c = c0; c < c1; ++c)
-            if (row[c] != 0.0f) AddScaledImpl<kDummy>(sum + (c - c0) * w, t, row[c], width);
+    for (size_t v0 = 0; v0 < w; v0 += 32) {
+        switch ((w - v0) >= 32 ? 4 : (w - v0) / 8) {
+        case 4:
+            ColumnBlock<4>(F, columns, ns, tmp, w, v0, c0, c1, sum);
+            break;
+        case 3:
+            ColumnBlock<3>(F, columns, ns, tmp, w, v0, c0, c1, sum);
+            break;
+        case 2:
+            ColumnBlock<2>(F, columns, ns, tmp, w, v0, c0, c1, sum);
+            break;
+        default:
+            ColumnBlock<1>(F, columns, ns, tmp, w, v0, c0, c1, sum);
+            break;
+        }
     }
 }
 
@@ -235,26 +289,48 @@ std::shared_ptr<const ComposedDirect> ComposeDirect(const ModelState& m,
         }
     }
 
-    // Each node's terms, summed over its pairs with every window.
-    std::vector<TermList> lists(static_cast<size_t>(d.terms));
-    std::vector<float> scratch(static_cast<size_t>(d.terms), 0.0f);
-    std::vector<int> touched;
+    // Each node's terms, summed over its pairs with every window: the
+    // surfaces in parallel, then their entries taken in order of k.
     std::vector<std::vector<const DirectBlock*>> by_surface(static_cast<size_t>(m.N_ROOM_SURF) + 1);
     for (const DirectBlock& b : blocks)
         if (b.s > m.N_WINDOWS) by_surface[static_cast<size_t>(b.s)].push_back(&b);
-    d.sky_start.assign(static_cast<size_t>(K) + 1, 0);
-    auto add = [&](int term, float v) {
-        if (v == 0.0f || term < 0) return;
-        if (scratch[static_cast<size_t>(term)] == 0.0f) touched.push_back(term);
-        scratch[static_cast<size_t>(term)] += v;
-        if (scratch[static_cast<size_t>(term)] == 0.0f) scratch[static_cast<size_t>(term)] = 1e-38f;
+    struct Entry {
+        uint32_t term, k;
+        float v;
     };
-    for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s) {
-        const int k0 = d.k_first[static_cast<size_t>(s)];
-        if (k0 < 0) continue;
-        for (int n = 0; n < m.N_NODES(s); ++n) {
-            const uint32_t k = static_cast<uint32_t>(k0 + n);
-            d.sky_start[k] = static_cast<uint32_t>(d.cg.size());
+    struct ChunkTerms {
+        std::vector<Entry> entries;
+        std::vector<uint32_t> sky_count;  // per node
+        std::vector<float> cg, dx, dy, dz;
+    };
+    // The receiving nodes k in order: surface and node.
+    std::vector<std::pair<int, int>> nodes;
+    nodes.reserve(static_cast<size_t>(K));
+    for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s)
+        if (d.k_first[static_cast<size_t>(s)] >= 0)
+            for (int n = 0; n < m.N_NODES(s); ++n) nodes.emplace_back(s, n);
+    constexpr size_t kChunkNodes = 32;
+    const size_t chunks = (nodes.size() + kChunkNodes - 1) / kChunkNodes;
+    std::vector<ChunkTerms> parts(chunks);
+    const int workers = WorkersFor(chunks);
+    std::vector<std::vector<float>> scratches(static_cast<size_t>(workers));
+    ParallelForEach(chunks, workers, [&](size_t chunk, int worker) {
+        std::vector<float>& scratch = scratches[static_cast<size_t>(worker)];
+        scratch.resize(static_cast<size_t>(d.terms), 0.0f);
+        std::vector<int> touched;
+        ChunkTerms& out = parts[chunk];
+        auto add = [&](int term, float v) {
+            if (v == 0.0f || term < 0) return;
+            if (scratch[static_cast<size_t>(term)] == 0.0f) touched.push_back(term);
+            scratch[static_cast<size_t>(term)] += v;
+            if (scratch[static_cast<size_t>(term)] == 0.0f)
+                scratch[static_cast<size_t>(term)] = 1e-38f;
+        };
+        const size_t i0 = chunk * kChunkNodes, i1 = std::min(nodes.size(), i0 + kChunkNodes);
+        for (size_t i = i0; i < i1; ++i) {
+            const int s = nodes[i].first, n = nodes[i].second;
+            const uint32_t k = static_cast<uint32_t>(d.k_first[static_cast<size_t>(s)] + n);
+            const size_t sky_before = out.cg.size();
             for (const DirectBlock* b : by_surface[static_cast<size_t>(s)]) {
                 const int e = m.WIN_ENCL(b->w);
                 const DirectNode& a = b->node[static_cast<size_t>(n)];
@@ -264,9 +340,9 @@ std::shared_ptr<const ComposedDirect> ComposeDirect(const ModelState& m,
                 add(d.t_c1, a.sky1);
                 add(d.t_clear, a.clear0);
                 for (int j = 0; j < 6; ++j) add(d.t_mom + j, a.mom[j]);
-                for (uint32_t i = b->surf_start[static_cast<size_t>(n)];
-                     i < b->surf_start[static_cast<size_t>(n) + 1]; ++i) {
-                    const DirectSurface& p = b->surf[i];
+                for (uint32_t q = b->surf_start[static_cast<size_t>(n)];
+                     q < b->surf_start[static_cast<size_t>(n) + 1]; ++q) {
+                    const DirectSurface& p = b->surf[q];
                     add(d.t_lum(e, p.seen), p.c);
                     const int g = d.t_grid(e, p.seen);
                     if (g < 0) continue;
@@ -276,26 +352,61 @@ std::shared_ptr<const ComposedDirect> ComposeDirect(const ModelState& m,
                     add(g + ga + 1, p.c * (1.0f - p.fa) * p.fb);
                     add(g + ga + kSunGrid + 1, p.c * p.fa * p.fb);
                 }
-                for (uint32_t i = b->oh_start[static_cast<size_t>(n)];
-                     i < b->oh_start[static_cast<size_t>(n) + 1]; ++i)
-                    add(d.t_oh + b->oh[i].surface - 1, b->oh[i].c);
-                for (uint32_t i = b->sky_start[static_cast<size_t>(n)];
-                     i < b->sky_start[static_cast<size_t>(n) + 1]; ++i) {
-                    d.cg.push_back(b->sky[i].cg);
-                    d.dx.push_back(b->sky[i].d.x);
-                    d.dy.push_back(b->sky[i].d.y);
-                    d.dz.push_back(b->sky[i].d.z);
+                for (uint32_t q = b->oh_start[static_cast<size_t>(n)];
+                     q < b->oh_start[static_cast<size_t>(n) + 1]; ++q)
+                    add(d.t_oh + b->oh[q].surface - 1, b->oh[q].c);
+                for (uint32_t q = b->sky_start[static_cast<size_t>(n)];
+                     q < b->sky_start[static_cast<size_t>(n) + 1]; ++q) {
+                    out.cg.push_back(b->sky[q].cg);
+                    out.dx.push_back(b->sky[q].d.x);
+                    out.dy.push_back(b->sky[q].d.y);
+                    out.dz.push_back(b->sky[q].d.z);
                 }
             }
+            out.sky_count.push_back(static_cast<uint32_t>(out.cg.size() - sky_before));
             for (int term : touched) {
-                lists[static_cast<size_t>(term)].emplace_back(k,
-                                                              scratch[static_cast<size_t>(term)]);
+                out.entries.push_back(
+                    Entry{static_cast<uint32_t>(term), k, scratch[static_cast<size_t>(term)]});
                 scratch[static_cast<size_t>(term)] = 0.0f;
             }
             touched.clear();
         }
+    });
+    // The chunks' sky pairs one after the other, and each term's entries
+    // in order of k.
+    std::vector<size_t> sky_at(chunks + 1, 0);
+    std::vector<size_t> per_term(static_cast<size_t>(d.terms), 0);
+    for (size_t chunk = 0; chunk < chunks; ++chunk) {
+        sky_at[chunk + 1] = sky_at[chunk] + parts[chunk].cg.size();
+        for (const Entry& e : parts[chunk].entries) ++per_term[e.term];
     }
-    d.sky_start[static_cast<size_t>(K)] = static_cast<uint32_t>(d.cg.size());
+    std::vector<TermList> lists(static_cast<size_t>(d.terms));
+    for (size_t term = 0; term < lists.size(); ++term) lists[term].reserve(per_term[term]);
+    d.sky_start.assign(static_cast<size_t>(K) + 1, 0);
+    d.cg.resize(sky_at[chunks]);
+    d.dx.resize(sky_at[chunks]);
+    d.dy.resize(sky_at[chunks]);
+    d.dz.resize(sky_at[chunks]);
+    ParallelFor(chunks, 1, [&](size_t b, size_t e) {
+        for (size_t chunk = b; chunk < e; ++chunk) {
+            const ChunkTerms& p = parts[chunk];
+            size_t at = sky_at[chunk];
+            for (size_t j = 0; j < p.sky_count.size(); ++j) {
+                const std::pair<int, int>& node = nodes[chunk * kChunkNodes + j];
+                d.sky_start[static_cast<size_t>(d.k_first[static_cast<size_t>(node.first)] +
+                                                node.second)] = static_cast<uint32_t>(at);
+                at += p.sky_count[j];
+            }
+            const auto to = static_cast<std::ptrdiff_t>(sky_at[chunk]);
+            std::copy(p.cg.begin(), p.cg.end(), d.cg.begin() + to);
+            std::copy(p.dx.begin(), p.dx.end(), d.dx.begin() + to);
+            std::copy(p.dy.begin(), p.dy.end(), d.dy.begin() + to);
+            std::copy(p.dz.begin(), p.dz.end(), d.dz.begin() + to);
+        }
+    });
+    for (const ChunkTerms& p : parts)
+        for (const Entry& e : p.entries) lists[e.term].emplace_back(e.k, e.v);
+    d.sky_start[static_cast<size_t>(K)] = static_cast<uint32_t>(sky_at[chunks]);
     d.C.assign(static_cast<size_t>(d.terms) * w, 0.0f);
     ParallelFor(lists.size(), 1, [&](size_t b, size_t e) {
         for (size_t term = b; term < e; ++term)
