@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "calc/daylight_cache.h"
@@ -88,23 +89,45 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m, RunContext&
     const size_t held = run.DAYLIGHT_CACHE ? DaylightCacheBytes(*run.DAYLIGHT_CACHE) : 0;
     uint64_t offset = 0;
     bool ok = true;
+    // Each receiver is written while the next is made; its rows beyond the
+    // budget are dropped once written.
+    cache->receivers.reserve(static_cast<size_t>(m.N_INDOOR));
+    struct Writer {
+        std::thread thread;
+        bool ok = true;
+        ~Writer() {
+            if (thread.joinable()) thread.join();
+        }
+    } writer;
+    size_t pending = 0;  // receivers written or being written
+    auto settle = [&]() {
+        if (writer.thread.joinable()) writer.thread.join();
+        ok = ok && writer.ok;
+        for (; pending < cache->receivers.size(); ++pending) {
+            FactorRows& rec = cache->receivers[pending];
+            const size_t bytes = rec.F.size() * sizeof(float);
+            if (held + cache->bytes_in_memory + bytes <= budget) {
+                cache->bytes_in_memory += bytes;
+            } else {
+                rec.on_disk = true;
+                std::vector<float>().swap(rec.F);
+                cache->bytes_streamed += bytes;
+            }
+        }
+    };
     for (int s = 1; s <= m.N_INDOOR && ok; ++s) {
         if (!(m.SURF_REFL(1, s) > 0.15f)) continue;
         FactorRows rec = BuildFactorRows(
             m, s, 20, [&](int t, const Vec3& P, float* part) { FactorRow(m, s, t, P, part); });
-        ok = WriteReceiver(f, rec, m);
+        settle();
         rec.file_offset = offset;
-        const size_t bytes = rec.F.size() * sizeof(float);
-        offset += bytes;
-        if (held + cache->bytes_in_memory + bytes <= budget) {
-            cache->bytes_in_memory += bytes;
-        } else {
-            rec.on_disk = true;
-            std::vector<float>().swap(rec.F);
-            cache->bytes_streamed += bytes;
-        }
+        offset += rec.F.size() * sizeof(float);
         cache->receivers.push_back(std::move(rec));
+        const FactorRows* last = &cache->receivers.back();
+        writer.thread =
+            std::thread([&writer, f, last, &m] { writer.ok = WriteReceiver(f, *last, m); });
     }
+    settle();
     if (std::fclose(f) != 0) ok = false;
     if (!ok) Stop(kStopScratchWrite);
     if (cache->bytes_streamed > 0)
