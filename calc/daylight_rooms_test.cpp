@@ -43,6 +43,17 @@ std::multimap<std::string, std::vector<double>> PlotBlocks(const std::string& te
     return out;
 }
 
+// The work-plane block of a plot file; a failure naming the file when it has none.
+std::vector<double> DaylightBlock(const std::string& text, const std::string& file) {
+    const auto blocks = PlotBlocks(text);
+    const auto it = blocks.find("daylight:");
+    if (it == blocks.end()) {
+        ADD_FAILURE() << "no daylight block in " << file;
+        return {};
+    }
+    return it->second;
+}
+
 // First value after "label" on the line that starts with it.
 std::vector<double> LineValues(const std::string& text, const std::string& label) {
     for (const std::string& l : SplitLines(text)) {
@@ -138,6 +149,7 @@ TEST(DaylightRooms, NumbersDoNotDependOnTheThreadCount) {
 // regression of a few percent fails.
 TEST(DaylightRooms, WorkPlaneDaylightAgreesWithTheRayTracedRooms) {
     std::vector<std::string> names, photometric;
+    ASSERT_TRUE(IsDirectory(MV_ROOMS_DIR)) << "missing test data: " << MV_ROOMS_DIR;
     for (const auto& entry : std::filesystem::directory_iterator(MV_ROOMS_DIR)) {
         const std::string file = entry.path().filename().string();
         if (Extension(file) == ".lux" && IsRegularFile(Room(StripExtension(file) + ".in")))
@@ -181,8 +193,9 @@ TEST(DaylightRooms, WorkPlaneDaylightAgreesWithTheRayTracedRooms) {
 TEST(DaylightRooms, TurnedRoomEqualsTheUnturnedOne) {
     const std::string a = RunModel("turn0", Room("clear-sky.in"), "clear-sky.plt");
     const std::string b = RunModel("turn30", Room("clear-sky-turned.in"), "clear-sky-turned.plt");
-    const std::vector<double> da = PlotBlocks(a).find("daylight:")->second;
-    const std::vector<double> db = PlotBlocks(b).find("daylight:")->second;
+    const std::vector<double> da = DaylightBlock(a, "clear-sky.plt");
+    const std::vector<double> db = DaylightBlock(b, "clear-sky-turned.plt");
+    ASSERT_FALSE(da.empty());
     ASSERT_EQ(da.size(), db.size());
     for (size_t i = 0; i < da.size(); ++i) EXPECT_NEAR(da[i], db[i], 2e-4) << i;
     EXPECT_EQ(LineValues(a, "exterior="), LineValues(b, "exterior="));
@@ -217,7 +230,7 @@ TEST(DaylightRooms, UnglazedOpeningInABlackRoomGivesItsConfigurationFactor) {
     run.Write("black.in", model);
     ASSERT_EQ(run.Run("black.in"), 0);
     const std::string text = run.Read("black.plt");
-    const std::vector<double> day = PlotBlocks(text).find("daylight:")->second;
+    const std::vector<double> day = DaylightBlock(text, "black.plt");
     const std::vector<double> ext = LineValues(text, "exterior=");
     ASSERT_EQ(day.size(), 81u);
     ASSERT_EQ(ext.size(), 2u);

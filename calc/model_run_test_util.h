@@ -32,7 +32,10 @@ public:
     void Copy(const std::string& from, std::string to = "") {
         std::string bytes;
         if (to.empty()) to = BaseName(from);
-        if (ReadFileBytes(from, bytes)) dir_.Write(to, bytes);
+        if (ReadFileBytes(from, bytes))
+            dir_.Write(to, bytes);
+        else
+            ADD_FAILURE() << "missing test data: " << from;
     }
     void Write(const std::string& name, const std::string& bytes) const { dir_.Write(name, bytes); }
     std::string Read(const std::string& name) const { return dir_.Read(name); }

@@ -84,10 +84,11 @@ TEST(Process, FindsInBinThenPathNeverCurrentDirectory) {
     chmod(prog.c_str(), 0755);
     EXPECT_EQ(mv::FindProgram("mvtool", bin), prog);
     EXPECT_EQ(mv::FindProgram("sh", bin).empty(), false);
-    std::string cwd = mv::CurrentDirectory();
-    ASSERT_EQ(chdir(bin.c_str()), 0);
-    EXPECT_EQ(mv::FindProgram("mvtool", ""), "");
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    {
+        mv::ChangeDir in_bin(bin);
+        ASSERT_TRUE(in_bin.ok());
+        EXPECT_EQ(mv::FindProgram("mvtool", ""), "");
+    }
     EXPECT_EQ(mv::RunProgram(prog, "mvtool", {}), 3);
     EXPECT_EQ(mv::RunProgram(dir + "/missing", "missing", {}), -1);
     EXPECT_EQ(mv::RunProgram("", "", {}), -1);

@@ -214,9 +214,7 @@ void UI_SCREEN_MANAGER::RemoveChild(UI_WINDOW_OBJECT* window) {
     if (!window) return;
     windows_.Subtract(window);
     EraseAll(pending_create_, window);
-    if (auto* w = dynamic_cast<UIW_WINDOW*>(window)) {
-        if (UIW_PULL_DOWN_MENU* menu = w->MenuBar()) menu->Close();
-    }
+    window->CloseDropDown();
 }
 
 void UI_SCREEN_MANAGER::CloseWindow(UI_WINDOW_OBJECT* window) {

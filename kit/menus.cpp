@@ -1,10 +1,12 @@
 // Menu bar, menu entries, menu items and the system button.
+#include "kit/menus.h"
+
 #include <algorithm>
 
-#include "kit/controls.h"
 #include "kit/managers.h"
 #include "kit/messages.h"
 #include "kit/paint.h"
+#include "kit/window.h"
 
 namespace {
 
@@ -210,6 +212,19 @@ UI_REGION UIW_PULL_DOWN_MENU::DropRegion() const {
                          entry->ChildCount() + 2, UI_KIT::Columns(), UI_KIT::Lines());
 }
 
+bool UIW_PULL_DOWN_MENU::PreviewKey(const UI_EVENT& event) {
+    if (event.type != EVENT_KEY) return false;
+    if (event.raw_code == KEY_F10 && ChildCount() > 0) {
+        Open(0, false);
+        return true;
+    }
+    char alt = AltLetter(event.raw_code);
+    int index = alt ? IndexOfHotKey(alt) : -1;
+    if (index < 0) return false;
+    Open(index);
+    return true;
+}
+
 int UIW_PULL_DOWN_MENU::HandleEvent(const UI_EVENT& event) {
     if (event.type == EVENT_MOUSE) {
         for (int i = 0; i < ChildCount(); ++i) {
@@ -333,5 +348,14 @@ void UIW_SYSTEM_BUTTON::PaintOverlay(UI_CELL_GRID& grid) {
 UI_WINDOW_OBJECT* UIW_SYSTEM_BUTTON::HitTest(int col, int row) {
     if (true_region.Contains(col, row)) return this;
     if (open_ && DropRegion().Contains(col, row)) return this;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The window's menu bar
+
+UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const {
+    for (int i = 0; i < ChildCount(); ++i)
+        if (auto* menu = dynamic_cast<UIW_PULL_DOWN_MENU*>(Child(i))) return menu;
     return nullptr;
 }

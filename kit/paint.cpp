@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/object.h"
+
 void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, unsigned char attr,
                 int width) {
     std::string accel;
@@ -72,4 +74,10 @@ UI_REGION PlaceDropDown(const UI_REGION& anchor, int left, int width, int height
         }
     }
     return box;
+}
+
+unsigned char FieldAttr(const UI_WINDOW_OBJECT* o, bool focused) {
+    if (o->IsDisabled()) return ATTR_DIM;
+    if (o->flags & OF_VIEW_ONLY) return ATTR_NORMAL;
+    return static_cast<unsigned char>(focused ? (ATTR_REVERSE | ATTR_BOLD) : ATTR_REVERSE);
 }

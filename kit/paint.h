@@ -5,6 +5,8 @@
 #include "kit/backend.h"
 #include "kit/event.h"
 
+class UI_WINDOW_OBJECT;
+
 // Draws a text with its "&" letter in bold and what follows a tab
 // right-aligned; pads to `width` (no padding when width < 0).
 void PaintLabel(UI_CELL_GRID& grid, int col, int row, const std::string& text, unsigned char attr,
@@ -20,3 +22,6 @@ void DrawBox(UI_CELL_GRID& grid, const UI_REGION& region, unsigned char attr = A
 // room there, and cut to the room it has.
 UI_REGION PlaceDropDown(const UI_REGION& anchor, int left, int width, int height, int columns,
                         int lines);
+// The look of an entry field (strings, numbers, combo boxes): dim when
+// disabled, plain when view-only, else reversed (and bold when focused).
+unsigned char FieldAttr(const UI_WINDOW_OBJECT* object, bool focused);

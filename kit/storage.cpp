@@ -43,29 +43,30 @@ UI_STORAGE*& DefaultStorage() {
     return storage;
 }
 
-// Named constants the resource file may use in numbers.
-const std::map<std::string, int>& Names() {
-    static const std::map<std::string, int> names = {{"OF_NO_FLAGS", OF_NO_FLAGS},
-                                                     {"OF_VIEW_ONLY", OF_VIEW_ONLY},
-                                                     {"OF_NOT_SELECTABLE", OF_NOT_SELECTABLE},
-                                                     {"OS_NO_STATUS", OS_NO_STATUS},
-                                                     {"OS_SELECTED", OS_SELECTED},
-                                                     {"OS_MAXIMIZED", OS_MAXIMIZED},
-                                                     {"OS_MINIMIZED", OS_MINIMIZED},
-                                                     {"AF_NO_FLAGS", AF_NO_FLAGS},
-                                                     {"AF_KEEP_OBJECT", AF_KEEP_OBJECT},
-                                                     {"AF_NO_MINIMIZE", AF_NO_MINIMIZE},
-                                                     {"AF_MODAL", AF_MODAL},
-                                                     {"AF_MODAL_EXTRA", AF_MODAL_EXTRA},
-                                                     {"EVENT_CLOSE", EVENT_CLOSE},
-                                                     {"EVENT_EXIT", EVENT_EXIT},
-                                                     {"EVENT_HELP", EVENT_HELP},
-                                                     {"EVENT_REDISPLAY", EVENT_REDISPLAY},
-                                                     {"EVENT_SELECT", EVENT_SELECT},
-                                                     {"ANSWER_OK", ANSWER_OK},
-                                                     {"ANSWER_YES", ANSWER_YES},
-                                                     {"ANSWER_NO", ANSWER_NO},
-                                                     {"ANSWER_CANCEL", ANSWER_CANCEL}};
+// Names the resource file may write for numbers: the kit's own, then the
+// program's (RegisterName).
+std::map<std::string, int>& Names() {
+    static std::map<std::string, int> names = {{"OF_NO_FLAGS", OF_NO_FLAGS},
+                                               {"OF_VIEW_ONLY", OF_VIEW_ONLY},
+                                               {"OF_NOT_SELECTABLE", OF_NOT_SELECTABLE},
+                                               {"OS_NO_STATUS", OS_NO_STATUS},
+                                               {"OS_SELECTED", OS_SELECTED},
+                                               {"OS_MAXIMIZED", OS_MAXIMIZED},
+                                               {"OS_MINIMIZED", OS_MINIMIZED},
+                                               {"AF_NO_FLAGS", AF_NO_FLAGS},
+                                               {"AF_KEEP_OBJECT", AF_KEEP_OBJECT},
+                                               {"AF_NO_MINIMIZE", AF_NO_MINIMIZE},
+                                               {"AF_MODAL", AF_MODAL},
+                                               {"AF_MODAL_EXTRA", AF_MODAL_EXTRA},
+                                               {"EVENT_CLOSE", EVENT_CLOSE},
+                                               {"EVENT_EXIT", EVENT_EXIT},
+                                               {"EVENT_HELP", EVENT_HELP},
+                                               {"EVENT_REDISPLAY", EVENT_REDISPLAY},
+                                               {"EVENT_SELECT", EVENT_SELECT},
+                                               {"ANSWER_OK", ANSWER_OK},
+                                               {"ANSWER_YES", ANSWER_YES},
+                                               {"ANSWER_NO", ANSWER_NO},
+                                               {"ANSWER_CANCEL", ANSWER_CANCEL}};
     return names;
 }
 
@@ -82,8 +83,15 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     }
 }
 
+// A name (not a number): it begins with a letter or an underscore.
+bool IsName(const std::string& text) {
+    unsigned char c = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    return std::isalpha(c) || c == '_';
+}
+
 // A number, a name of Names(), or several joined by "|" (or-ed together).
-bool ParseNumber(const std::string& text, int* out) {
+// `unknown` (when given) receives a name that is not registered.
+bool ParseNumber(const std::string& text, int* out, std::string* unknown = nullptr) {
     if (text.empty()) return false;
     int result = 0;
     for (const std::string& part : SplitAt(text, '|')) {
@@ -91,6 +99,9 @@ bool ParseNumber(const std::string& text, int* out) {
         auto named = Names().find(part);
         if (named != Names().end()) {
             result |= named->second;
+        } else if (IsName(part)) {
+            if (unknown) *unknown = part;
+            return false;
         } else {
             errno = 0;
             char* end = nullptr;
@@ -354,8 +365,10 @@ void UI_STORAGE::Parse(const std::string& text) {
         if (head == "help" && stack.empty()) {
             // help NUMBER NAME title="..." {  then text lines up to "}"
             UI_HELP_TOPIC topic;
-            if (tokens.size() < 3 || !ParseNumber(tokens[1].text, &topic.context)) {
-                Fail(line_no, "help needs a number and a name");
+            std::string unknown;
+            if (tokens.size() < 3 || !ParseNumber(tokens[1].text, &topic.context, &unknown)) {
+                Fail(line_no, "help needs a number and a name" +
+                                  (unknown.empty() ? "" : " (unknown name '" + unknown + "')"));
                 return;
             }
             topic.name = tokens[2].text;
@@ -453,8 +466,10 @@ void UI_STORAGE::Parse(const std::string& text) {
             }
             if (NumberKeys().count(key)) {
                 int v;
-                if (!ParseNumber(value, &v)) {
-                    Fail(line_no, "'" + value + "' is not a number for " + key);
+                std::string unknown;
+                if (!ParseNumber(value, &v, &unknown)) {
+                    Fail(line_no, unknown.empty() ? "'" + value + "' is not a number for " + key
+                                                  : "unknown name '" + unknown + "' for " + key);
                     return;
                 }
                 if ((key == "max" || key == "records" || key == "width" || key == "height") &&
@@ -542,6 +557,19 @@ int UI_STORAGE::ClassIdOf(const std::string& class_name) {
     EnsureKitClasses();
     auto it = ClassIds().find(class_name);
     return it == ClassIds().end() ? 0 : it->second;
+}
+
+bool UI_STORAGE::RegisterName(const std::string& name, int value) {
+    if (!IsName(name) || name.find('|') != std::string::npos) return false;
+    auto inserted = Names().emplace(name, value);
+    return inserted.second || inserted.first->second == value;
+}
+
+bool UI_STORAGE::FindName(const std::string& name, int* value) {
+    auto it = Names().find(name);
+    if (it == Names().end()) return false;
+    if (value) *value = it->second;
+    return true;
 }
 
 void UI_STORAGE::RegisterUserFunction(const std::string& name, USER_FUNCTION function) {

@@ -64,6 +64,16 @@ public:
     static void RegisterClass(int class_id, const std::string& class_name, FACTORY factory);
     static int ClassIdOf(const std::string& class_name);  // 0 when unknown
 
+    // Names the resource file may write for numbers (value=DIALOG_OK,
+    // flags=OF_VIEW_ONLY|OF_NOT_SELECTABLE). The kit's own (OF_*, OS_*, AF_*,
+    // EVENT_CLOSE, EVENT_EXIT, EVENT_HELP, EVENT_REDISPLAY, EVENT_SELECT,
+    // ANSWER_*) are there from the start; a program registers its own before
+    // it opens a storage. A name begins with a letter or "_". False for a
+    // name that is taken by another number (the first one stays) or is no name.
+    static bool RegisterName(const std::string& name, int value);
+    // The number of a name; false when it is not registered.
+    static bool FindName(const std::string& name, int* value);
+
     // User functions by name (the program registers them at start-up).
     static void RegisterUserFunction(const std::string& name, USER_FUNCTION function);
     static USER_FUNCTION FindUserFunction(const std::string& name);

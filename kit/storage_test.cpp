@@ -220,3 +220,44 @@ TEST(Storage, DefaultStorageServesWindowsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program's names stand for their numbers in the resource file; a name
+// nobody registered is a parse error naming the line.
+TEST(Storage, RegisteredNamesStandForNumbers) {
+    EXPECT_TRUE(UI_STORAGE::RegisterName("TEST_EVENT_GO", 4242));
+    EXPECT_TRUE(UI_STORAGE::RegisterName("TEST_EVENT_GO", 4242));   // again, the same number
+    EXPECT_FALSE(UI_STORAGE::RegisterName("TEST_EVENT_GO", 4243));  // taken
+    EXPECT_FALSE(UI_STORAGE::RegisterName("4TEST", 1));             // no name
+    EXPECT_FALSE(UI_STORAGE::RegisterName("OF_VIEW_ONLY", 1));      // the kit's own
+    int value = 0;
+    ASSERT_TRUE(UI_STORAGE::FindName("TEST_EVENT_GO", &value));
+    EXPECT_EQ(value, 4242);
+    EXPECT_FALSE(UI_STORAGE::FindName("TEST_EVENT_NEVER", &value));
+
+    auto storage = UI_STORAGE::FromText(
+        "UIW_WINDOW A {\n"
+        "  UIW_BUTTON B value=TEST_EVENT_GO flags=OF_VIEW_ONLY|0x400\n"
+        "}\n");
+    ASSERT_TRUE(storage->Ok()) << storage->ErrorMessage();
+    UIW_WINDOW w("A", storage.get());
+    EXPECT_EQ(w.Find("B")->value, 4242);
+    EXPECT_EQ(w.Find("B")->flags, OF_VIEW_ONLY | OF_NOT_SELECTABLE);
+
+    const char* const bad[] = {
+        "UIW_WINDOW A {\n\n  UIW_BUTTON B value=TEST_EVENT_NEVER\n}\n",
+        "UIW_WINDOW A {\n  # a comment\n  UIW_BUTTON B value=TEST_EVENT_GO|TEST_EVENT_NEVER\n}\n",
+        "UIW_WINDOW A {\n\n  UIW_BUTTON B value=TEST_EVENT_NEVER help=1\n}\n",
+    };
+    for (const char* text : bad) {
+        auto damaged = UI_STORAGE::FromText(text, "names.res");
+        EXPECT_FALSE(damaged->Ok()) << text;
+        EXPECT_EQ(damaged->ErrorLine(), 3) << text;
+        EXPECT_NE(damaged->ErrorMessage().find("names.res:3: unknown name 'TEST_EVENT_NEVER'"),
+                  std::string::npos)
+            << damaged->ErrorMessage();
+    }
+}
+
+}  // namespace

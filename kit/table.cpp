@@ -1,10 +1,12 @@
 // UIW_TABLE: many rows shown through one record of fields.
+#include "kit/table.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "kit/controls.h"
 #include "kit/paint.h"
 #include "kit/rows.h"
+#include "kit/window.h"
 
 namespace {
 

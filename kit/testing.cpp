@@ -1,5 +1,11 @@
 #include "kit/testing.h"
 
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
 UI_TEST_KIT::UI_TEST_KIT() { Build(Options()); }
 
 UI_TEST_KIT::UI_TEST_KIT(const std::string& resource_text) {
@@ -21,6 +27,9 @@ void UI_TEST_KIT::Build(const Options& options) {
     if (!options.resource_text.empty()) {
         storage = UI_STORAGE::FromText(options.resource_text, "test.res");
         UI_STORAGE::SetDefault(storage.get());
+        // Said at once: a test on a damaged storage only finds empty windows.
+        if (!storage->Ok())
+            std::fprintf(stderr, "UI_TEST_KIT: %s\n", storage->ErrorMessage().c_str());
     }
     if (options.screen_manager) screen = new UI_SCREEN_MANAGER(&display, input_manager.get());
     error_system = std::make_unique<UI_ERROR_SYSTEM>();
@@ -135,4 +144,59 @@ bool UI_TEST_KIT::IsSelected(const std::string& id, UI_WINDOW_OBJECT* window) {
 int UI_TEST_KIT::ListIndex(const std::string& id, UI_WINDOW_OBJECT* window) {
     auto* list = dynamic_cast<UIW_VT_LIST*>(Find(id, window));
     return list ? list->CurrentIndex() : -1;
+}
+
+// ---------------------------------------------------------------------------
+// UI_LOOKUP_WALK
+
+namespace {
+
+// A class name as the code writes it.
+std::string ClassNameOf(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+
+// The name of the window searched (its resource name), for the messages.
+std::string WindowName(UI_WINDOW_OBJECT* searched) {
+    UI_WINDOW_OBJECT* window = searched ? searched->TopWindow() : nullptr;
+    if (!window) window = searched;
+    if (!window) return "no window";
+    return window->string_id.empty() ? std::string("a window without a name") : window->string_id;
+}
+
+}  // namespace
+
+UI_LOOKUP_WALK::UI_LOOKUP_WALK() {
+    UI_KIT::lookup_observer = [this](const UI_LOOKUP& lookup) {
+        std::string problem;
+        if (!lookup.right_class) {
+            std::string where = WindowName(lookup.searched);
+            problem = lookup.found ? lookup.identifier + ": " + lookup.found->ClassName() + " in " +
+                                         where + ", the code wants " + ClassNameOf(*lookup.wanted)
+                                   : lookup.identifier + ": not in " + where;
+        }
+        seen_.push_back({lookup.identifier, problem});
+    };
+}
+
+UI_LOOKUP_WALK::~UI_LOOKUP_WALK() { UI_KIT::lookup_observer = nullptr; }
+
+std::vector<std::string> UI_LOOKUP_WALK::Problems() const {
+    std::vector<std::string> problems;
+    std::set<std::string> listed;
+    for (const SEEN& s : seen_)
+        if (!s.problem.empty() && listed.insert(s.problem).second) problems.push_back(s.problem);
+    return problems;
+}
+
+std::vector<std::string> UI_LOOKUP_WALK::Identifiers() const {
+    std::vector<std::string> ids;
+    std::set<std::string> listed;
+    for (const SEEN& s : seen_)
+        if (listed.insert(s.identifier).second) ids.push_back(s.identifier);
+    return ids;
 }

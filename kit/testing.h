@@ -25,7 +25,8 @@ public:
     struct Options {
         int columns = 80;
         int lines = 25;
-        std::string resource_text;   // a storage made the default one ("" for none)
+        std::string resource_text;   // a storage made the default one ("" for none); a text that
+                                     // does not parse is reported on stderr
         bool screen_manager = true;  // false: the test installs its own (UseScreenManager)
         bool help = true;            // a help system on the storage
     };
@@ -97,4 +98,36 @@ private:
     std::vector<int> help_shown_;
     std::vector<int> results_;
     UI_STORAGE* previous_default_ = nullptr;
+};
+
+// A walk test of a window's code: while it lives, every control that code
+// looks up with Get<T> is recorded. Walk the window through everything its
+// code does (fill it, store it, press its buttons, send it its events), then
+// Problems() names each identifier that was not there or not of the class
+// the code wants. A window loaded from the program's resource file so shows
+// that every identifier its code uses is in that file with the right class.
+//
+//   UI_LOOKUP_WALK walk;
+//   dialog->LoadFromRecord(record);  dialog->StoreIntoRecord(record);  ...
+//   EXPECT_EQ(walk.Problems(), std::vector<std::string>());
+class UI_LOOKUP_WALK {
+public:
+    UI_LOOKUP_WALK();
+    ~UI_LOOKUP_WALK();
+    UI_LOOKUP_WALK(const UI_LOOKUP_WALK&) = delete;
+    UI_LOOKUP_WALK& operator=(const UI_LOOKUP_WALK&) = delete;
+
+    // One line per identifier with a problem, in the order first looked up:
+    // "ID_X: not in DLG_Y", "ID_X: UIW_STRING in DLG_Y, the code wants UIW_INTEGER".
+    std::vector<std::string> Problems() const;
+    // Every identifier looked up, once each, in the order first looked up.
+    std::vector<std::string> Identifiers() const;
+
+private:
+    // A lookup as it was when made (the window may be gone by the check).
+    struct SEEN {
+        std::string identifier;
+        std::string problem;  // "" when the control was found with the right class
+    };
+    std::vector<SEEN> seen_;
 };

@@ -3,348 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "kit/controls.h"
 #include "kit/managers.h"
 #include "kit/messages.h"
 #include "kit/paint.h"
 #include "kit/storage.h"
-
-UI_DISPLAY* UI_KIT::display = nullptr;
-UI_INPUT_MANAGER* UI_KIT::input_manager = nullptr;
-UI_SCREEN_MANAGER* UI_KIT::screen_manager = nullptr;
-UI_ERROR_SYSTEM* UI_KIT::error_system = nullptr;
-UI_HELP_SYSTEM* UI_KIT::help_system = nullptr;
-std::string UI_KIT::language;
-std::function<bool(const UI_MESSAGE_RECORD&, int*)> UI_KIT::message_answerer;
-std::function<void(const UI_MESSAGE_RECORD&)> UI_KIT::message_observer;
-std::function<void(int)> UI_KIT::help_observer;
-
-void UI_KIT::Post(const UI_EVENT& event) {
-    if (input_manager) input_manager->PutEvent(event, Q_END);
-}
-
-int UI_KIT::Columns() { return screen_manager ? screen_manager->Columns() : 80; }
-int UI_KIT::Lines() { return screen_manager ? screen_manager->Lines() : 25; }
-
-void SetDefaultLanguage(const std::string& language) { UI_KIT::language = language; }
-
-// ---------------------------------------------------------------------------
-// UI_WINDOW_OBJECT
-
-UI_WINDOW_OBJECT::UI_WINDOW_OBJECT(int left, int top, int width, int height, int flags_)
-    : flags(flags_) {
-    relative = {left, top, width, height};
-}
-
-UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
-    if (parent) {
-        UI_WINDOW_OBJECT* p = parent;
-        parent = nullptr;
-        if (UIW_WINDOW* w = p->TopWindow()) w->ForgetObject(this);
-        if (UI_NODE_LIST* list = p->Children()) list->Subtract(this);
-    }
-    if (UI_KIT::screen_manager && UI_KIT::screen_manager != this)
-        UI_KIT::screen_manager->ForgetWindow(this);
-}
-
-void UI_WINDOW_OBJECT::SetText(const std::string& text) { text_ = text; }
-
-int UI_WINDOW_OBJECT::HandleEvent(const UI_EVENT& event) {
-    switch (event.type) {
-    case EVENT_SELECT:
-    case EVENT_DOUBLE_CLICK: {
-        if (IsDisabled()) return S_UNKNOWN;
-        UI_EVENT copy = event;
-        return CallUserFunction(copy, event.type);
-    }
-    case EVENT_CREATE:
-    case EVENT_REDISPLAY:
-    case EVENT_BECOME_CURRENT:
-        return event.type;
-    default:
-        return S_UNKNOWN;
-    }
-}
-
-void* UI_WINDOW_OBJECT::HandleRequest(int request, void* data, int) {
-    int* bits = static_cast<int*>(data);
-    switch (request) {
-    case REQUEST_FIND_BY_NAME:
-        return data ? Find(static_cast<const char*>(data)) : nullptr;
-    case REQUEST_FIND_BY_NUMBER:
-        return data ? FindNumber(*bits) : nullptr;
-    case REQUEST_GET_FLAGS:
-        if (bits) *bits = flags;
-        return data;
-    case REQUEST_SET_FLAGS:
-        if (bits) flags |= *bits;
-        return data;
-    case REQUEST_CLEAR_FLAGS:
-        if (bits) flags &= ~*bits;
-        return data;
-    case REQUEST_GET_STATUS:
-        if (bits) *bits = status;
-        return data;
-    case REQUEST_SET_STATUS:
-        if (bits) status |= *bits;
-        return data;
-    case REQUEST_CLEAR_STATUS:
-        if (bits) status &= ~*bits;
-        return data;
-    case REQUEST_GET_TEXT:
-        return const_cast<char*>(text_.c_str());
-    case REQUEST_SET_TEXT:
-        SetText(data ? static_cast<const char*>(data) : "");
-        return data;
-    case REQUEST_COPY_TEXT:
-        if (data) *static_cast<std::string*>(data) = text_;
-        return data;
-    case REQUEST_GET_VALUE:
-        if (bits) *bits = value;
-        return data;
-    case REQUEST_DELETE_CHILDREN:
-        return nullptr;
-    default:
-        return nullptr;
-    }
-}
-
-UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Find(const std::string& id) {
-    if (id.empty()) return nullptr;
-    if (string_id == id) return this;
-    if (UI_NODE_LIST* list = Children()) {
-        for (UI_ELEMENT* e = list->First(); e; e = e->Next())
-            if (UI_WINDOW_OBJECT* found = static_cast<UI_WINDOW_OBJECT*>(e)->Find(id)) return found;
-    }
-    return nullptr;
-}
-
-UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::FindNumber(int number) {
-    if (number_id == number && number != 0) return this;
-    if (UI_NODE_LIST* list = Children()) {
-        for (UI_ELEMENT* e = list->First(); e; e = e->Next())
-            if (UI_WINDOW_OBJECT* found = static_cast<UI_WINDOW_OBJECT*>(e)->FindNumber(number))
-                return found;
-    }
-    return nullptr;
-}
-
-UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Add(UI_WINDOW_OBJECT*) { return nullptr; }
-UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Subtract(UI_WINDOW_OBJECT*) { return nullptr; }
-
-UIW_WINDOW* UI_WINDOW_OBJECT::TopWindow() {
-    UI_WINDOW_OBJECT* o = this;
-    while (o->parent) o = o->parent;
-    return dynamic_cast<UIW_WINDOW*>(o);
-}
-
-bool UI_WINDOW_OBJECT::IsDisabled() const {
-    for (const UI_WINDOW_OBJECT* o = this; o; o = o->parent)
-        if (o->flags & OF_NOT_SELECTABLE) return true;
-    return false;
-}
-
-char UI_WINDOW_OBJECT::HotKey() const {
-    for (size_t i = 0; i + 1 < text_.size(); ++i) {
-        if (text_[i] == '\t') break;
-        if (text_[i] == '&') {
-            if (text_[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            unsigned char c = static_cast<unsigned char>(text_[i + 1]);
-            return static_cast<char>(std::tolower(c));
-        }
-    }
-    return 0;
-}
-
-std::string UI_WINDOW_OBJECT::Label() const {
-    std::string s;
-    for (size_t i = 0; i < text_.size(); ++i) {
-        char c = text_[i];
-        if (c == '\t') break;
-        if (c == '&') {
-            if (i + 1 < text_.size() && text_[i + 1] == '&') {
-                s += '&';
-                ++i;
-            }
-            continue;
-        }
-        s += c;
-    }
-    return s;
-}
-
-std::string UI_WINDOW_OBJECT::Accelerator() const {
-    size_t tab = text_.find('\t');
-    return tab == std::string::npos ? std::string() : text_.substr(tab + 1);
-}
-
-bool UI_WINDOW_OBJECT::HasUserFunction() {
-    if (!user_function && !user_function_name.empty())
-        user_function = UI_STORAGE::FindUserFunction(user_function_name);
-    return static_cast<bool>(user_function);
-}
-
-int UI_WINDOW_OBJECT::CallUserFunction(UI_EVENT& event, int code) {
-    if (!HasUserFunction()) return code;
-    USER_FUNCTION f = user_function;  // the function may replace or delete its own binding
-    return f(this, event, code);
-}
-
-int UI_WINDOW_OBJECT::SelectOrPost(int post, int otherwise) {
-    UI_EVENT event(EVENT_SELECT);
-    if (HasUserFunction()) return CallUserFunction(event, EVENT_SELECT);
-    if (post) {
-        UI_KIT::Post(UI_EVENT(post));
-        return post;
-    }
-    return otherwise;
-}
-
-void UI_WINDOW_OBJECT::Redisplay() {
-    // Every idle pass repaints the whole frame and sends only the changes.
-}
-
-bool UI_WINDOW_OBJECT::HasFocus() {
-    UIW_WINDOW* w = TopWindow();
-    if (!w || w->Current() != this) return false;
-    return !UI_KIT::screen_manager || UI_KIT::screen_manager->TopWindow() == w;
-}
-
-int UI_WINDOW_OBJECT::NaturalWidth() const { return static_cast<int>(Label().size()); }
-
-void UI_WINDOW_OBJECT::Layout(const UI_REGION& client) {
-    true_region.left = client.left + relative.left;
-    true_region.top = client.top + relative.top;
-    true_region.width = relative.width > 0 ? relative.width : NaturalWidth();
-    true_region.height = relative.height > 0 ? relative.height : 1;
-}
-
-void UI_WINDOW_OBJECT::Paint(UI_CELL_GRID& grid, bool focused) {
-    PaintLabel(grid, true_region.left, true_region.top, text_, LabelAttr(IsDisabled(), focused),
-               true_region.width);
-}
-
-UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::HitTest(int col, int row) {
-    return true_region.Contains(col, row) ? this : nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// UI_CONTAINER
-
-UI_CONTAINER::~UI_CONTAINER() { DeleteChildren(); }
-
-UI_WINDOW_OBJECT* UI_CONTAINER::Add(UI_WINDOW_OBJECT* child) {
-    if (!child || child == this) return nullptr;
-    if (child->parent && child->parent != this) child->parent->Subtract(child);
-    children_.Add(child);
-    child->parent = this;
-    return child;
-}
-
-UI_WINDOW_OBJECT* UI_CONTAINER::Subtract(UI_WINDOW_OBJECT* child) {
-    if (!child || child->parent != this) return nullptr;
-    if (UIW_WINDOW* w = TopWindow()) w->ForgetObject(child);
-    children_.Subtract(child);
-    child->parent = nullptr;
-    return child;
-}
-
-void* UI_CONTAINER::HandleRequest(int request, void* data, int class_id) {
-    if (request == REQUEST_DELETE_CHILDREN) {
-        DeleteChildren();
-        return nullptr;
-    }
-    return UI_WINDOW_OBJECT::HandleRequest(request, data, class_id);
-}
-
-void UI_CONTAINER::InsertChild(UI_WINDOW_OBJECT* child) {
-    if (!child) return;
-    if (child->parent != this) {
-        Add(child);
-        return;
-    }
-    UIW_BUTTON* b = dynamic_cast<UIW_BUTTON*>(child);
-    if (b && b->IsRadioButton() && b->IsSelected()) {
-        for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
-            UIW_BUTTON* o = dynamic_cast<UIW_BUTTON*>(static_cast<UI_WINDOW_OBJECT*>(e));
-            if (o && o != b && o->IsRadioButton()) o->status &= ~OS_SELECTED;
-        }
-    }
-    child->Redisplay();
-}
-
-void UI_CONTAINER::DeleteChildren() {
-    UIW_WINDOW* w = TopWindow();
-    while (UI_ELEMENT* e = children_.First()) {
-        UI_WINDOW_OBJECT* child = static_cast<UI_WINDOW_OBJECT*>(e);
-        if (w) w->ForgetObject(child);
-        children_.Subtract(child);
-        child->parent = nullptr;
-        delete child;
-    }
-}
-
-UI_WINDOW_OBJECT* UI_CONTAINER::Child(int index) const {
-    return static_cast<UI_WINDOW_OBJECT*>(children_.Get(index));
-}
-
-UI_WINDOW_OBJECT* UI_CONTAINER::FirstChild() const {
-    return static_cast<UI_WINDOW_OBJECT*>(children_.First());
-}
-
-void UI_CONTAINER::Paint(UI_CELL_GRID& grid, bool) {
-    for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
-        UI_WINDOW_OBJECT* c = static_cast<UI_WINDOW_OBJECT*>(e);
-        c->Paint(grid, c->HasFocus());
-    }
-}
-
-UI_WINDOW_OBJECT* UI_CONTAINER::HitTest(int col, int row) {
-    for (UI_ELEMENT* e = children_.Last(); e; e = e->Previous()) {
-        if (UI_WINDOW_OBJECT* hit = static_cast<UI_WINDOW_OBJECT*>(e)->HitTest(col, row))
-            return hit;
-    }
-    return true_region.Contains(col, row) ? this : nullptr;
-}
-
-void UI_CONTAINER::LayoutChildren(const UI_REGION& client) {
-    int next_row = 0;
-    for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
-        UI_WINDOW_OBJECT* c = static_cast<UI_WINDOW_OBJECT*>(e);
-        if (c->auto_place) {
-            c->relative.left = 1;
-            c->relative.top = next_row;
-        }
-        c->Layout(client);
-        if (c->true_region.width > 0 && !dynamic_cast<UIW_PULL_DOWN_MENU*>(c))
-            next_row = std::max(
-                next_row, c->true_region.top - client.top + std::max(1, c->true_region.height));
-    }
-}
-
-// ---------------------------------------------------------------------------
-// UIW_WINDOW
-
-namespace {
-
-// The system, minimize and maximize buttons: they sit on the window's frame.
-bool IsFrameButton(UI_WINDOW_OBJECT* o) {
-    return dynamic_cast<UIW_SYSTEM_BUTTON*>(o) || dynamic_cast<UIW_MAXIMIZE_BUTTON*>(o) ||
-           dynamic_cast<UIW_MINIMIZE_BUTTON*>(o);
-}
-
-// The first child of that class, or null.
-template <class T>
-T* FindChildOfType(const UI_NODE_LIST& list) {
-    for (UI_ELEMENT* e = list.First(); e; e = e->Next())
-        if (auto* t = dynamic_cast<T*>(static_cast<UI_WINDOW_OBJECT*>(e))) return t;
-    return nullptr;
-}
-
-}  // namespace
 
 UIW_WINDOW::UIW_WINDOW(int left, int top, int width, int height, int flags_, int advanced, int help)
     : UI_CONTAINER(left, top, width, height, flags_) {
@@ -366,10 +28,16 @@ UIW_WINDOW::~UIW_WINDOW() {
 }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::Add(UI_WINDOW_OBJECT* child) {
-    if (auto* t = dynamic_cast<UIW_TITLE*>(child)) {
-        if (!t->Text().empty()) text_ = t->Text();
-    }
+    if (child && child->HoldsTitle() && !child->Text().empty()) text_ = child->Text();
     return UI_CONTAINER::Add(child);
+}
+
+UI_WINDOW_OBJECT* UIW_WINDOW::FirstChildThat(bool (UI_WINDOW_OBJECT::*question)() const) const {
+    for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
+        auto* c = static_cast<UI_WINDOW_OBJECT*>(e);
+        if ((c->*question)()) return c;
+    }
+    return nullptr;
 }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* child) {
@@ -388,15 +56,16 @@ void UIW_WINDOW::ForgetObject(UI_WINDOW_OBJECT* object) {
 }
 
 std::string UIW_WINDOW::Title() const {
-    if (UIW_TITLE* t = FindChildOfType<UIW_TITLE>(children_)) return t->Text();
+    if (UI_WINDOW_OBJECT* t = FirstChildThat(&UI_WINDOW_OBJECT::HoldsTitle)) return t->Text();
     return text_;
 }
 
 void UIW_WINDOW::SetTitle(const std::string& title) {
     text_ = title;
-    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
-        if (auto* t = dynamic_cast<UIW_TITLE*>(static_cast<UI_WINDOW_OBJECT*>(e)))
-            t->SetText(title);
+    for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
+        auto* c = static_cast<UI_WINDOW_OBJECT*>(e);
+        if (c->HoldsTitle()) c->SetText(title);
+    }
 }
 
 void* UIW_WINDOW::HandleRequest(int request, void* data, int class_id) {
@@ -412,16 +81,7 @@ void* UIW_WINDOW::HandleRequest(int request, void* data, int class_id) {
     }
 }
 
-UIW_PULL_DOWN_MENU* UIW_WINDOW::MenuBar() const {
-    return FindChildOfType<UIW_PULL_DOWN_MENU>(children_);
-}
-
 namespace {
-
-bool IsLeafStop(UI_WINDOW_OBJECT* o) {
-    return dynamic_cast<UIW_VT_LIST*>(o) || dynamic_cast<UIW_TABLE*>(o) ||
-           dynamic_cast<UIW_PULL_DOWN_MENU*>(o) || dynamic_cast<UIW_SYSTEM_BUTTON*>(o);
-}
 
 // Controls in Tab order: depth first, not into lists, tables and menus.
 void CollectObjects(UI_WINDOW_OBJECT* o, std::vector<UI_WINDOW_OBJECT*>& out) {
@@ -430,7 +90,7 @@ void CollectObjects(UI_WINDOW_OBJECT* o, std::vector<UI_WINDOW_OBJECT*>& out) {
     for (UI_ELEMENT* e = list->First(); e; e = e->Next()) {
         UI_WINDOW_OBJECT* c = static_cast<UI_WINDOW_OBJECT*>(e);
         out.push_back(c);
-        if (!IsLeafStop(c)) CollectObjects(c, out);
+        if (!c->HandlesItems()) CollectObjects(c, out);
     }
 }
 
@@ -440,13 +100,11 @@ bool Focusable(UI_WINDOW_OBJECT* o) {
 
 }  // namespace
 
-UIW_BUTTON* UIW_WINDOW::DefaultButton() {
+UI_WINDOW_OBJECT* UIW_WINDOW::DefaultControl() {
     std::vector<UI_WINDOW_OBJECT*> all;
     CollectObjects(this, all);
-    for (UI_WINDOW_OBJECT* o : all) {
-        auto* b = dynamic_cast<UIW_BUTTON*>(o);
-        if (b && (b->button_flags & BTF_DEFAULT_BUTTON) && !b->IsDisabled()) return b;
-    }
+    for (UI_WINDOW_OBJECT* o : all)
+        if (o->IsDefaultButton() && !o->IsDisabled()) return o;
     return nullptr;
 }
 
@@ -456,12 +114,11 @@ void UIW_WINDOW::SetCurrent(UI_WINDOW_OBJECT* object) {
     UI_WINDOW_OBJECT* old = current_;
     if (old) {
         old->status &= ~OS_CURRENT;
-        if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(old)) combo->Close();
+        old->CloseDropDown();
     }
     current_ = object;
     if (object) {
         object->status |= OS_CURRENT;
-        if (auto* s = dynamic_cast<UIW_STRING*>(object)) s->cursor = s->Text().size();
         object->HandleEvent(UI_EVENT(EVENT_BECOME_CURRENT));
     }
 }
@@ -492,14 +149,13 @@ bool UIW_WINDOW::ChooseHotKey(char letter) {
     for (size_t i = 0; i < all.size(); ++i) {
         UI_WINDOW_OBJECT* o = all[i];
         if (o->HotKey() != letter || o->IsDisabled()) continue;
-        if (dynamic_cast<UIW_PULL_DOWN_MENU*>(o) || dynamic_cast<UIW_TITLE*>(o)) continue;
-        if (o->parent && (dynamic_cast<UIW_VT_LIST*>(o->parent) ||
-                          dynamic_cast<UIW_PULL_DOWN_ITEM*>(o->parent) ||
-                          dynamic_cast<UIW_SYSTEM_BUTTON*>(o->parent)))
-            continue;
-        if (auto* b = dynamic_cast<UIW_BUTTON*>(o)) {
-            SetCurrent(b);
-            b->Press();
+        // The title and the menu bar's entries are no controls; the menu
+        // bar takes its own letters first.
+        if (!o->InClientFlow()) continue;
+        if (o->parent && o->parent->HandlesItems()) continue;
+        if (o->IsPressable()) {
+            SetCurrent(o);
+            o->HandleEvent(UI_EVENT(EVENT_SELECT));
             return true;
         }
         if (Focusable(o)) {
@@ -547,34 +203,17 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
     }
     if (raw == KEY_ALT_F4) {
         // The system menu's "Close": also while a drop-down is open.
-        if (UIW_PULL_DOWN_MENU* bar = MenuBar()) bar->Close();
-        if (auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_)) sys->Close();
-        if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) combo->Close();
+        CloseDropDown();
         UI_EVENT close(EVENT_CLOSE);
         close.data = this;
         UI_KIT::Post(close);
         return EVENT_KEY;
     }
     if (UI_WINDOW_OBJECT* open = OpenDropDown()) return open->HandleEvent(event);
-    if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
-        if (combo->IsOpen()) return combo->HandleEvent(event);
-    }
-    UIW_PULL_DOWN_MENU* menu = MenuBar();
-    if (raw == KEY_F10 && menu && menu->ChildCount() > 0) {
-        menu->Open(0, false);
-        return EVENT_KEY;
-    }
+    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
+        if (static_cast<UI_WINDOW_OBJECT*>(e)->PreviewKey(event)) return EVENT_KEY;
     char alt = AltLetter(raw);
-    if (alt) {
-        if (menu) {
-            int index = menu->IndexOfHotKey(alt);
-            if (index >= 0) {
-                menu->Open(index);
-                return EVENT_KEY;
-            }
-        }
-        if (ChooseHotKey(alt)) return EVENT_KEY;
-    }
+    if (alt && ChooseHotKey(alt)) return EVENT_KEY;
     if (current_ && !current_->IsDisabled()) {
         int r = current_->HandleEvent(event);
         if (r != S_UNKNOWN) return r;
@@ -595,8 +234,8 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
         MoveFocus(-1);
         return EVENT_KEY;
     case KEY_ENTER:
-        if (UIW_BUTTON* b = DefaultButton()) {
-            b->Press();
+        if (UI_WINDOW_OBJECT* b = DefaultControl()) {
+            b->HandleEvent(UI_EVENT(EVENT_SELECT));
             return EVENT_KEY;
         }
         return S_UNKNOWN;
@@ -615,45 +254,41 @@ int UIW_WINDOW::HandleKey(const UI_EVENT& event) {
 
 bool UIW_WINDOW::IsClosingEsc(const UI_EVENT& event) const {
     if (event.type != EVENT_KEY || event.raw_code != KEY_ESC) return false;
-    if (IsMoving() || OpenDropDown()) return false;
-    auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_);
-    return !(combo && combo->IsOpen());
+    return !IsMoving() && !OpenDropDown();
 }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::OpenDropDown() const {
-    UIW_PULL_DOWN_MENU* menu = MenuBar();
-    if (menu && menu->IsOpen()) return menu;
-    auto* sys = FindChildOfType<UIW_SYSTEM_BUTTON>(children_);
-    if (sys && sys->IsOpen()) return sys;
+    if (UI_WINDOW_OBJECT* open = FirstChildThat(&UI_WINDOW_OBJECT::CapturesInput)) return open;
+    if (current_ && current_->CapturesInput()) return current_;
     return nullptr;
 }
 
+void UIW_WINDOW::CloseDropDown() {
+    for (UI_ELEMENT* e = children_.First(); e; e = e->Next())
+        static_cast<UI_WINDOW_OBJECT*>(e)->CloseDropDown();
+    if (current_) current_->CloseDropDown();
+}
+
 int UIW_WINDOW::HandleMouse(const UI_EVENT& event) {
-    if (UI_WINDOW_OBJECT* open = OpenDropDown()) return open->HandleEvent(event);
-    if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
-        if (combo->IsOpen()) {
-            if (combo->HitTest(event.x, event.y)) return combo->HandleEvent(event);
-            combo->Close();
-        }
+    if (UI_WINDOW_OBJECT* open = OpenDropDown()) {
+        int used = open->HandleEvent(event);
+        if (used != S_UNKNOWN) return used;
+        open->CloseDropDown();
     }
     UI_WINDOW_OBJECT* hit = HitTest(event.x, event.y);
     if (!hit || hit == this) return EVENT_MOUSE;
     // The object that takes the click: the hit one or a container above it.
     for (UI_WINDOW_OBJECT* o = hit; o && o != this; o = o->parent) {
-        if (dynamic_cast<UIW_PULL_DOWN_MENU*>(o) || dynamic_cast<UIW_SYSTEM_BUTTON*>(o) ||
-            dynamic_cast<UIW_MAXIMIZE_BUTTON*>(o) || dynamic_cast<UIW_MINIMIZE_BUTTON*>(o))
-            return o->HandleEvent(event);
+        if (o->TakesOwnClicks()) return o->HandleEvent(event);
         if (o->IsDisabled()) return EVENT_MOUSE;
-        if (o->parent &&
-            (dynamic_cast<UIW_VT_LIST*>(o->parent) || dynamic_cast<UIW_TABLE_RECORD*>(o->parent) ||
-             dynamic_cast<UIW_TABLE*>(o->parent)))
+        if (o->parent && o->parent->HandlesItems())
             continue;  // list items and table fields: the list or table takes the click
-        if (Focusable(o) || dynamic_cast<UIW_BUTTON*>(o)) {
+        if (Focusable(o) || o->IsPressable()) {
             if (Focusable(o)) SetCurrent(o);
             o->HandleEvent(event);
             return EVENT_MOUSE;
         }
-        if (dynamic_cast<UIW_VT_LIST*>(o) || dynamic_cast<UIW_TABLE*>(o)) {
+        if (o->HandlesItems()) {
             SetCurrent(o);
             o->HandleEvent(event);
             return EVENT_MOUSE;
@@ -689,17 +324,16 @@ int UIW_WINDOW::HandleEvent(const UI_EVENT& event) {
 
 UI_REGION UIW_WINDOW::ClientRegion() const {
     UI_REGION r = true_region;
-    bool border = FindChildOfType<UIW_BORDER>(children_) != nullptr;
-    if (border) {
+    if (FirstChildThat(&UI_WINDOW_OBJECT::DrawsFrame)) {
         r.left += 1;
         r.top += 1;
         r.width -= 2;
         r.height -= 2;
-    } else if (FindChildOfType<UIW_TITLE>(children_)) {
+    } else if (FirstChildThat(&UI_WINDOW_OBJECT::HoldsTitle)) {
         r.top += 1;
         r.height -= 1;
     }
-    if (MenuBar()) {
+    if (FirstChildThat(&UI_WINDOW_OBJECT::IsMenuRow)) {
         r.top += 1;
         r.height -= 1;
     }
@@ -725,7 +359,7 @@ void UIW_WINDOW::Layout(const UI_REGION& screen) {
         }
     }
     UI_REGION client = ClientRegion();
-    if (UIW_PULL_DOWN_MENU* menu = MenuBar()) {
+    if (UI_WINDOW_OBJECT* menu = FirstChildThat(&UI_WINDOW_OBJECT::IsMenuRow)) {
         UI_REGION bar = client;
         bar.top -= 1;
         bar.height = 1;
@@ -734,25 +368,22 @@ void UIW_WINDOW::Layout(const UI_REGION& screen) {
     int next_row = 0;
     for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
         UI_WINDOW_OBJECT* c = static_cast<UI_WINDOW_OBJECT*>(e);
-        if (dynamic_cast<UIW_PULL_DOWN_MENU*>(c)) continue;
+        if (c->IsMenuRow()) continue;
         if (c->auto_place) {
             c->relative.left = 1;
             c->relative.top = next_row;
         }
         c->Layout(client);
-        if (dynamic_cast<UIW_BORDER*>(c) || dynamic_cast<UIW_TITLE*>(c) ||
-            dynamic_cast<UIW_SYSTEM_BUTTON*>(c) || dynamic_cast<UIW_MAXIMIZE_BUTTON*>(c) ||
-            dynamic_cast<UIW_MINIMIZE_BUTTON*>(c) || dynamic_cast<UIW_STATUS_BAR*>(c))
-            continue;
+        if (!c->InClientFlow()) continue;
         next_row = std::max(next_row,
                             c->true_region.top - client.top + std::max(1, c->true_region.height));
     }
-    // Decorations sit on the frame.
+    // The frame's buttons sit on its top row.
     int right = true_region.left + true_region.width - 1;
     for (UI_ELEMENT* e = children_.Last(); e; e = e->Previous()) {
         UI_WINDOW_OBJECT* c = static_cast<UI_WINDOW_OBJECT*>(e);
-        if (!IsFrameButton(c)) continue;
-        if (dynamic_cast<UIW_SYSTEM_BUTTON*>(c)) {
+        if (c->FrameSide() == 0) continue;
+        if (c->FrameSide() < 0) {
             c->true_region = {true_region.left + 1, true_region.top, 3, 1};
         } else {
             right -= 3;
@@ -763,9 +394,9 @@ void UIW_WINDOW::Layout(const UI_REGION& screen) {
 
 void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
     const UI_REGION& r = true_region;
-    bool border = FindChildOfType<UIW_BORDER>(children_) != nullptr;
-    std::string title = Label();
-    if (auto* t = FindChildOfType<UIW_TITLE>(children_)) title = t->Label();
+    bool border = FirstChildThat(&UI_WINDOW_OBJECT::DrawsFrame) != nullptr;
+    UI_WINDOW_OBJECT* title_child = FirstChildThat(&UI_WINDOW_OBJECT::HoldsTitle);
+    std::string title = title_child ? title_child->Label() : Label();
     if (status & OS_MINIMIZED) {
         std::string strip = "[" + title + "]";
         grid.PutText(r.left, r.top, strip, focused ? ATTR_REVERSE : ATTR_NORMAL);
@@ -773,14 +404,19 @@ void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
     }
     grid.Fill(r.left, r.top, r.width, r.height, ' ');
     if (border) DrawBox(grid, r);
-    if (!title.empty() && (border || FindChildOfType<UIW_TITLE>(children_))) {
+    if (!title.empty() && (border || title_child)) {
         std::string t = " " + title + " ";
-        // Room between the corners, and beside the system, minimize and maximize buttons.
+        // Room between the corners, and beside the buttons on the frame.
+        int left_buttons = 0, right_buttons = 0;
+        for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
+            int side = static_cast<UI_WINDOW_OBJECT*>(e)->FrameSide();
+            left_buttons += side < 0;
+            right_buttons += side > 0;
+        }
         int reserved = 2;
-        if (FindChildOfType<UIW_SYSTEM_BUTTON>(children_))
+        if (left_buttons)
             reserved += 8;
-        else if (FindChildOfType<UIW_MAXIMIZE_BUTTON>(children_) ||
-                 FindChildOfType<UIW_MINIMIZE_BUTTON>(children_))
+        else if (right_buttons)
             reserved += 12;
         int width = std::min(static_cast<int>(t.size()), std::max(0, r.width - reserved));
         if (width > 0) {
@@ -796,7 +432,7 @@ void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
         inside = {r.left + 1, r.top + 1, std::max(0, r.width - 2), std::max(0, r.height - 2)};
     for (UI_ELEMENT* e = children_.First(); e; e = e->Next()) {
         auto* c = static_cast<UI_WINDOW_OBJECT*>(e);
-        grid.SetClip(IsFrameButton(c) ? r : inside);
+        grid.SetClip(c->FrameSide() != 0 ? r : inside);
         c->Paint(grid, c->HasFocus());
     }
     grid.ClearClip();
@@ -806,21 +442,17 @@ void UIW_WINDOW::Paint(UI_CELL_GRID& grid, bool focused) {
 }
 
 bool UIW_WINDOW::CursorPosition(int* col, int* row) const {
-    UIW_PULL_DOWN_MENU* menu = MenuBar();
-    if (menu && menu->IsOpen()) return false;
+    if (OpenDropDown()) return false;
     return current_ && current_->CursorPosition(col, row);
 }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::HitTest(int col, int row) {
-    // An open menu, and the current control's open list, may reach past the frame.
-    UIW_PULL_DOWN_MENU* menu = MenuBar();
-    if (menu && menu->IsOpen() && menu->HitTest(col, row)) return menu;
+    // An open drop-down lies over the controls and may reach past the frame.
+    UI_WINDOW_OBJECT* open = OpenDropDown();
+    if (open && open->HitTest(col, row)) return open;
     if (!true_region.Contains(col, row)) {
         if (current_ && current_->HitTest(col, row)) return current_;
         return nullptr;
-    }
-    if (auto* combo = dynamic_cast<UIW_COMBO_BOX*>(current_)) {
-        if (combo->IsOpen() && combo->HitTest(col, row)) return combo;
     }
     UI_WINDOW_OBJECT* hit = UI_CONTAINER::HitTest(col, row);
     return hit ? hit : this;

@@ -1,192 +1,8 @@
-// Window objects: the base class, the window, and the kit's shared services.
+// The window: border, title, menu bar, frame buttons and controls.
 #pragma once
-#include <functional>
 #include <string>
 
-#include "kit/backend.h"
-#include "kit/event.h"
-#include "kit/node_list.h"
-
-class UI_WINDOW_OBJECT;
-class UIW_WINDOW;
-class UI_DISPLAY;
-class UI_INPUT_MANAGER;
-class UI_SCREEN_MANAGER;
-class UI_ERROR_SYSTEM;
-class UI_HELP_SYSTEM;
-class UI_STORAGE;
-struct UI_MESSAGE_RECORD;
-
-// A user function bound to an object (by name from the resource file, or set
-// by code). The kit calls it with the object, a copy of the event it may
-// rewrite, and the code: EVENT_SELECT when the object is picked or pressed,
-// EVENT_DOUBLE_CLICK, EVENT_BECOME_CURRENT when it becomes current, and, for a
-// table record, EVENT_ROW_SHOW / EVENT_ROW_STORE (row in event.value). It
-// returns the code (or another code) for the kit to pass on.
-using USER_FUNCTION = std::function<int(UI_WINDOW_OBJECT* object, UI_EVENT& event, int code)>;
-
-// The kit's shared services; each manager sets its pointer when it is
-// created and clears it when it is deleted.
-struct UI_KIT {
-    static UI_DISPLAY* display;
-    static UI_INPUT_MANAGER* input_manager;
-    static UI_SCREEN_MANAGER* screen_manager;
-    static UI_ERROR_SYSTEM* error_system;
-    static UI_HELP_SYSTEM* help_system;
-    static std::string language;  // "US" after SetDefaultLanguage("US")
-
-    // Test hooks (see kit/testing.h): an answerer may answer a message window
-    // before it is shown (returns true and sets *answer); the observer hears
-    // of every message window when it has been answered, the help observer of
-    // every help topic shown.
-    static std::function<bool(const UI_MESSAGE_RECORD&, int* answer)> message_answerer;
-    static std::function<void(const UI_MESSAGE_RECORD&)> message_observer;
-    static std::function<void(int help_context)> help_observer;
-
-    // Puts an event at the end of the input manager's queue (nothing without one).
-    static void Post(const UI_EVENT& event);
-    static void Post(int type) { Post(UI_EVENT(type)); }
-    // The screen manager's columns and lines; 80 x 25 without one.
-    static int Columns();
-    static int Lines();
-};
-
-void SetDefaultLanguage(const std::string& language);
-
-// The base of every window, control and menu item.
-class UI_WINDOW_OBJECT : public UI_ELEMENT {
-public:
-    UI_WINDOW_OBJECT(int left = 0, int top = 0, int width = 0, int height = 1, int flags = 0);
-    ~UI_WINDOW_OBJECT() override;
-
-    virtual int ClassID() const { return CLASS_ID_WINDOW_OBJECT; }
-    virtual const char* ClassName() const { return "UI_WINDOW_OBJECT"; }
-
-    // Handles an event; gives the event code when it was used, S_UNKNOWN when not.
-    virtual int HandleEvent(const UI_EVENT& event);
-    // The requests of constants.h. class_id is accepted for the callers'
-    // sake; every class answers the base requests.
-    virtual void* HandleRequest(int request, void* data = nullptr, int class_id = 0);
-
-    // Identity and state.
-    std::string string_id;
-    int number_id = 0;
-    int flags = OF_NO_FLAGS;
-    int status = OS_NO_STATUS;
-    int advanced_flags = AF_NO_FLAGS;
-    int help_context = 0;
-    int value = 0;                   // event value (a button posts it) or payload
-    USER_FUNCTION user_function;     // set by code, or resolved from user_function_name
-    std::string user_function_name;  // name from the resource file
-    std::string image;               // bitmap name (icons, list items); shown as nothing
-    UI_WINDOW_OBJECT* parent = nullptr;
-
-    // Place in the parent's client area, in character cells.
-    UI_REGION relative;
-    bool auto_place = false;  // placed by the automatic layout
-    // A window centred on the screen (CenterWindow, size= in the resource
-    // file): centred again whenever it is laid out, so also after a resize;
-    // moving it by keyboard ends that.
-    bool centered = false;
-    // Place on the screen after the last layout.
-    UI_REGION true_region;
-
-    const std::string& Text() const { return text_; }
-    virtual void SetText(const std::string& text);
-
-    // Searches this object's children and their children (groups, lists,
-    // menus) for a string id; null when missing.
-    UI_WINDOW_OBJECT* Find(const std::string& id);
-    UI_WINDOW_OBJECT* FindNumber(int number_id);
-    template <class T>
-    T* Get(const std::string& id) {
-        return dynamic_cast<T*>(Find(id));
-    }
-
-    // Children of a container (windows, groups, lists, menus); null for leaves.
-    virtual UI_NODE_LIST* Children() { return nullptr; }
-    // Adds a child (containers); gives the child. Leaves refuse and give null.
-    virtual UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child);
-    // Takes a child out (not deleted).
-    virtual UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* child);
-
-    // The outermost window holding this object (itself for a window), or null.
-    UIW_WINDOW* TopWindow();
-    // Disabled: it or a container around it has OF_NOT_SELECTABLE.
-    bool IsDisabled() const;
-    bool IsSelected() const { return (status & OS_SELECTED) != 0; }
-    // Takes the keyboard focus (Tab stops).
-    virtual bool CanTakeFocus() const { return false; }
-    // Takes typed letters itself (fields): then hot keys need Alt.
-    virtual bool TakesText() const { return false; }
-    // The letter after "&" in the text, lower case; 0 when none.
-    char HotKey() const;
-    // The text without the "&" marks and without what follows a tab.
-    std::string Label() const;
-    // What follows a tab in the text ("Alt+F4"), or "".
-    std::string Accelerator() const;
-
-    // Calls the user function (resolving it by name first); gives `code`
-    // unchanged when there is none.
-    int CallUserFunction(UI_EVENT& event, int code);
-    bool HasUserFunction();
-    // What choosing it does: EVENT_SELECT to the user function, else the
-    // event `post` (when not 0) is posted. Gives the code, `otherwise` when
-    // there is neither.
-    int SelectOrPost(int post, int otherwise);
-
-    // Marks the screen for repainting.
-    void Redisplay();
-
-    // Focused: the current object of the window on top of the screen.
-    bool HasFocus();
-
-    // Layout and painting (the screen manager calls them).
-    virtual void Layout(const UI_REGION& client);
-    virtual void Paint(UI_CELL_GRID& grid, bool focused);
-    // Drawn after everything else of the window (open menus and lists).
-    virtual void PaintOverlay(UI_CELL_GRID& grid) { (void)grid; }
-    // Width taken when none is given (from the text).
-    virtual int NaturalWidth() const;
-    // Text cursor when focused: column, row on the screen; false for none.
-    virtual bool CursorPosition(int* col, int* row) const {
-        (void)col;
-        (void)row;
-        return false;
-    }
-    // The deepest object under a screen cell (itself or a child), or null.
-    virtual UI_WINDOW_OBJECT* HitTest(int col, int row);
-
-protected:
-    std::string text_;
-};
-
-// An object that holds children (windows, groups, lists, menus, bars); it
-// deletes them with itself.
-class UI_CONTAINER : public UI_WINDOW_OBJECT {
-public:
-    using UI_WINDOW_OBJECT::UI_WINDOW_OBJECT;
-    ~UI_CONTAINER() override;
-    UI_NODE_LIST* Children() override { return &children_; }
-    UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* child) override;
-    UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* child) override;
-    void* HandleRequest(int request, void* data = nullptr, int class_id = 0) override;
-    // Adds a child, or, when it is already a child, redraws it (a selected
-    // radio button then deselects its siblings).
-    void InsertChild(UI_WINDOW_OBJECT* child);
-    // Deletes every child.
-    void DeleteChildren();
-    int ChildCount() const { return children_.Count(); }
-    UI_WINDOW_OBJECT* Child(int index) const;
-    UI_WINDOW_OBJECT* FirstChild() const;
-    void Paint(UI_CELL_GRID& grid, bool focused) override;
-    UI_WINDOW_OBJECT* HitTest(int col, int row) override;
-    // Lays the children out inside `client` (automatic places below the last child).
-    void LayoutChildren(const UI_REGION& client);
-
-protected:
-    UI_NODE_LIST children_;
-};
+#include "kit/object.h"
 
 class UIW_PULL_DOWN_MENU;
 class UIW_BUTTON;
@@ -221,8 +37,15 @@ public:
     void SetCurrent(UI_WINDOW_OBJECT* object);
     // Tab order: the next / previous control that can take the focus.
     void MoveFocus(int direction);
+    // The menu bar (the first UIW_PULL_DOWN_MENU child), or null.
     UIW_PULL_DOWN_MENU* MenuBar() const;
-    UIW_BUTTON* DefaultButton();
+    // The control that Enter presses: the first enabled default button in
+    // Tab order, or null.
+    UI_WINDOW_OBJECT* DefaultControl();
+    UIW_BUTTON* DefaultButton();  // the same as a button
+    // Closes every drop-down of the window (menu bar, system button, the
+    // current control's list).
+    void CloseDropDown() override;
     // The help context of the current object (or of its containers, or the
     // window's own): what F1 shows.
     int CurrentHelpContext() const;
@@ -251,9 +74,11 @@ protected:
     // Tab, Enter for the default button, F1).
     int HandleKey(const UI_EVENT& event);
     int HandleMouse(const UI_EVENT& event);
-    // The menu bar or system button whose drop-down is open (it takes every
-    // key and click), or null.
+    // The open drop-down (a child's, or the current control's) that takes
+    // every key and click, or null.
     UI_WINDOW_OBJECT* OpenDropDown() const;
+    // The first child that answers yes, or null.
+    UI_WINDOW_OBJECT* FirstChildThat(bool (UI_WINDOW_OBJECT::*question)() const) const;
     // Presses / chooses the object with that hot key; true when one was found.
     bool ChooseHotKey(char letter);
     // Esc that closes the window: not while an open combo box, menu or

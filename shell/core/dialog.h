@@ -1,21 +1,21 @@
-// The dialog base of every shell dialog, and the control accessors through
-// which dialogs move values between records and controls.
+// The dialog base of every shell dialog, the owner's toggle, the check of a
+// dialog's OK, and the control accessors through which dialogs move values
+// between records and controls. How a dialog is built on them:
+// shell/README.md.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kit/controls.h"
 #include "kit/window.h"
+#include "shell/core/events.h"
 #include "shell/core/pointer_list.h"
 
-// Completion events shared by all dialogs (the values of the resource buttons).
-constexpr int DIALOG_OK = 11000;
-constexpr int DIALOG_CANCEL = 11001;
-// Option buttons of file dialogs.
-constexpr int OPTION_EVENT_FIRST = 15001;
-constexpr int OPTION_EVENT_LAST = 15999;
-// What the material-mapping editor returns.
-constexpr int MAPPING_EDITOR_RETURN = 16051;
+// The advanced flags that dialogs add: modal, and kept (hidden, not deleted)
+// when closed; some dialogs cannot be minimized either.
+constexpr int kDialogFlags = AF_MODAL | AF_KEEP_OBJECT;                             // 0x110
+constexpr int kDialogFlagsNoMinimize = AF_MODAL | AF_KEEP_OBJECT | AF_NO_MINIMIZE;  // 0x150
 
 // A window that talks to its owner through one event code. OK (the
 // dialog's own handling) calls SendCompletionEvent; Cancel and Esc put
@@ -24,6 +24,10 @@ class MV_DIALOG : public UIW_WINDOW {
 public:
     // Loads the named window from the default resource storage.
     MV_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& resource_name);
+    // The construction of a shell dialog: loads the named window, centres it
+    // on the screen (when there is a screen manager) and adds `advanced`
+    // (kDialogFlags, kDialogFlagsNoMinimize) to its advanced flags.
+    MV_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& resource_name, int advanced);
     // A window built by code: column, row, width and height in cells; no
     // flags and no help number.
     MV_DIALOG(UI_WINDOW_OBJECT* owner, int left, int top, int width, int height);
@@ -43,27 +47,92 @@ public:
     uint16_t dialog_flags = 0;  // the file dialog's validation flags
 };
 
-// Control accessors. Each searches the window's children by string
-// identifier and does nothing when no control of the right class has it.
+// The shell's screen manager (the kit's one in tests without it); null
+// before there is one.
+UI_SCREEN_MANAGER* ShellScreen();
 
-// UIW_INTEGER: stores the control's value; gives the control, or null.
-UI_WINDOW_OBJECT* GetIntegerField(UI_WINDOW_OBJECT* window, int16_t* value,
-                                  const std::string& identifier);
-void SetIntegerField(UI_WINDOW_OBJECT* window, const int16_t* value, const std::string& identifier);
+// Whether a window is on the screen (in the shell's screen manager's list).
+bool IsOnScreen(const UI_WINDOW_OBJECT* window);
+
+// What ToggleDialog did.
+enum class DIALOG_TOGGLE { NONE, SHOWN, TAKEN_OFF };
+
+// The owner's toggle of a dialog by one event code: a dialog that is not on
+// the screen gets `event` as its completion_event and is put on the screen
+// (the owner then fills it, when its Part says so); one that is on the
+// screen (its OK sent `event` back) is taken off (the owner then stores it
+// and runs the follow-up). NONE without a dialog or a screen manager.
+DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event);
+
+// The range a field must hold for a dialog's OK to be taken.
+struct FIELD_RANGE {
+    std::string identifier;  // UIW_INTEGER or UIW_BIGNUM: its number; UIW_STRING: its length
+    std::string name;        // the field as the message names it ("Room width")
+    double minimum;
+    double maximum;
+};
+
+// The check of a dialog's OK, before anything is stored: the fields in
+// order; the first whose number lies outside its range (or that holds no
+// number), or whose text is shorter or longer than its range, is reported in
+// an error box ("Room width must be from 0.1 to 1000.", "Editor command must
+// have from 1 to 127 characters.") and becomes the current control. Gives
+// false then: the dialog stays open and the record is not touched. A missing
+// control passes.
+bool CheckFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges);
+// The message of a field outside its range, "" when it is inside.
+std::string FieldRangeProblem(UI_WINDOW_OBJECT* control, const FIELD_RANGE& range);
+
+// A user function (bound by name from the resource file) that, called with
+// EVENT_SELECT, puts `program_event` at the end of the queue (the event
+// record rewritten to it) and gives the code unchanged; it does nothing for
+// other codes. The event then reaches the dialog's HandleEvent.
+USER_FUNCTION PostsProgramEvent(int program_event);
+
+// Disables (OF_NOT_SELECTABLE set) or enables (cleared) the controls in the
+// order given, each followed by EVENT_REDISPLAY; missing ones are skipped.
+void SetControlsEnabled(UI_WINDOW_OBJECT* window, const std::vector<std::string>& identifiers,
+                        bool enabled);
+
+// Radio groups read and set by the texts of their buttons (a button's text
+// without the "&" of its hot letter). Reading: the position in `texts` of the
+// text of the group's selected button (the last selected one counts);
+// `position` when it matches none or there is no such group.
+uint16_t GetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                        const std::vector<std::string>& texts);
+// Setting: the group's button whose text is texts[position] is selected and
+// re-inserted into the group (the others are deselected); gives it, or null
+// when the position is past the table or no button has that text.
+UIW_BUTTON* SetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
+                           const std::vector<std::string>& texts);
+
+// Control accessors. Each finds its control in the window with
+// Get<T>(identifier) and does nothing when no control of that class has it:
+// a getter then gives back the value it was given.
+
+// UIW_INTEGER: the control's value (held to the int16 range), or `value`.
+int16_t GetIntegerField(UI_WINDOW_OBJECT* window, int16_t value, const std::string& identifier);
+void SetIntegerField(UI_WINDOW_OBJECT* window, int16_t value, const std::string& identifier);
 // UIW_BIGNUM, read and set through double.
-void GetRealField(UI_WINDOW_OBJECT* window, float* value, const std::string& identifier);
-void SetRealField(UI_WINDOW_OBJECT* window, const float* value, const std::string& identifier);
-// UIW_COMBO_BOX: the 0-based position of the current item; unchanged when
+float GetRealField(UI_WINDOW_OBJECT* window, float value, const std::string& identifier);
+void SetRealField(UI_WINDOW_OBJECT* window, float value, const std::string& identifier);
+// UIW_COMBO_BOX: the 0-based position of the current item; `index` when
 // there is none.
-void GetListIndex(UI_WINDOW_OBJECT* window, uint16_t* index, const std::string& identifier);
+uint16_t GetListIndex(UI_WINDOW_OBJECT* window, uint16_t index, const std::string& identifier);
 // Makes the item at the position current, then sends the combo EVENT_CREATE
 // and EVENT_REDISPLAY; nothing when there is no item there.
-void SetListIndex(UI_WINDOW_OBJECT* window, const uint16_t* index, const std::string& identifier);
-// The position in the null-terminated identifier array of the first existing
-// control that is selected; unchanged when none is.
-void GetRadioIndex(UI_WINDOW_OBJECT* window, uint16_t* index, const char* const* identifiers);
-// 1 when the control exists and is selected, else 0.
+void SetListIndex(UI_WINDOW_OBJECT* window, uint16_t index, const std::string& identifier);
+// UIW_BUTTON: the position in `identifiers` of the first existing button that
+// is selected; `index` when none is.
+uint16_t GetRadioIndex(UI_WINDOW_OBJECT* window, uint16_t index,
+                       const std::vector<std::string>& identifiers);
+// UIW_BUTTON: 1 when the control exists and is selected, else 0.
 int IsCheckBoxSelected(UI_WINDOW_OBJECT* window, const std::string& identifier);
-// Non-zero selects, zero deselects (each only when needed); then the
-// control's parent re-inserts it, which redraws it.
-void SetCheckBox(UI_WINDOW_OBJECT* window, const uint16_t* value, const std::string& identifier);
+// UIW_BUTTON: non-zero selects, zero deselects (each only when needed);
+// then the control's parent re-inserts it, which redraws it.
+void SetCheckBox(UI_WINDOW_OBJECT* window, uint16_t value, const std::string& identifier);
+// UIW_STRING (and UIW_TEXT): its text, or `text`.
+std::string GetTextField(UI_WINDOW_OBJECT* window, const std::string& text,
+                         const std::string& identifier);
+// Sets the text (REQUEST_SET_TEXT: cut to the field's length).
+void SetTextField(UI_WINDOW_OBJECT* window, const std::string& text, const std::string& identifier);

@@ -169,46 +169,69 @@ TEST_F(DialogTest, EscClosesAnOpenDropDownFirst) {
 
 TEST_F(DialogTest, NumberFieldsAndMissingControls) {
     int16_t count = 42;
-    EXPECT_NE(GetIntegerField(dialog, &count, "RD_COUNT"), nullptr);
+    EXPECT_NE(dialog->Get<UIW_INTEGER>("RD_COUNT"), nullptr);
+    count = GetIntegerField(dialog, count, "RD_COUNT");
     EXPECT_EQ(count, 0);
     const int16_t set = -1234;
-    SetIntegerField(dialog, &set, "RD_COUNT");
-    EXPECT_NE(GetIntegerField(dialog, &count, "RD_COUNT"), nullptr);
+    SetIntegerField(dialog, set, "RD_COUNT");
+    count = GetIntegerField(dialog, count, "RD_COUNT");
     EXPECT_EQ(count, -1234);
 
     const float width = 3.25f;
-    SetRealField(dialog, &width, "RD_WIDTH");
+    SetRealField(dialog, width, "RD_WIDTH");
     float read = 0;
-    GetRealField(dialog, &read, "RD_WIDTH");
+    read = GetRealField(dialog, read, "RD_WIDTH");
     EXPECT_FLOAT_EQ(read, 3.25f);
 
     // A missing control, or one of another class, leaves every value unchanged.
     int16_t i = 7;
     float f = 1.5f;
     uint16_t u = 9;
-    EXPECT_EQ(GetIntegerField(dialog, &i, "NO_SUCH"), nullptr);
-    EXPECT_EQ(GetIntegerField(dialog, &i, "RD_NAME"), nullptr);
-    GetRealField(dialog, &f, "NO_SUCH");
-    GetListIndex(dialog, &u, "NO_SUCH");
-    const char* const none[] = {"NO_A", "NO_B", nullptr};
-    GetRadioIndex(dialog, &u, none);
-    SetIntegerField(dialog, &i, "NO_SUCH");
-    SetRealField(dialog, &f, "NO_SUCH");
-    SetListIndex(dialog, &u, "NO_SUCH");
-    SetCheckBox(dialog, &u, "NO_SUCH");
+    EXPECT_EQ(dialog->Get<UIW_INTEGER>("NO_SUCH"), nullptr);
+    EXPECT_EQ(dialog->Get<UIW_INTEGER>("RD_NAME"), nullptr);
+    i = GetIntegerField(dialog, i, "NO_SUCH");
+    i = GetIntegerField(dialog, i, "RD_NAME");
+    f = GetRealField(dialog, f, "NO_SUCH");
+    u = GetListIndex(dialog, u, "NO_SUCH");
+    u = GetRadioIndex(dialog, u, {"NO_A", "NO_B"});
+    SetIntegerField(dialog, i, "NO_SUCH");
+    SetRealField(dialog, f, "NO_SUCH");
+    SetListIndex(dialog, u, "NO_SUCH");
+    SetCheckBox(dialog, u, "NO_SUCH");
     EXPECT_EQ(i, 7);
     EXPECT_EQ(f, 1.5f);
     EXPECT_EQ(u, 9);
     EXPECT_EQ(IsCheckBoxSelected(dialog, "NO_SUCH"), 0);
+    EXPECT_EQ(GetTextField(dialog, "kept", "NO_SUCH"), "kept");
+    EXPECT_EQ(GetTextField(dialog, "kept", "RD_WIDTH"), "3.25");  // a number field is text too
+}
+
+TEST_F(DialogTest, IntegersOutsideSixteenBitsAreHeldToTheirRange) {
+    struct Case {
+        const char* text;
+        int16_t value;
+    } cases[] = {{"40000", 32767}, {"-40000", -32768}, {"32767", 32767}, {"-5", -5}};
+    for (const Case& c : cases) {
+        dialog->Find("RD_COUNT")->SetText(c.text);
+        EXPECT_EQ(GetIntegerField(dialog, 0, "RD_COUNT"), c.value) << c.text;
+    }
+}
+
+TEST_F(DialogTest, TextFields) {
+    SetTextField(dialog, "room", "RD_NAME");
+    EXPECT_EQ(GetTextField(dialog, "", "RD_NAME"), "room");
+    SetTextField(dialog, "a much longer name", "RD_NAME");  // max=128 by default: whole
+    EXPECT_EQ(GetTextField(dialog, "", "RD_NAME"), "a much longer name");
+    SetTextField(dialog, "", "RD_NAME");
+    EXPECT_EQ(GetTextField(dialog, "kept", "RD_NAME"), "");
 }
 
 TEST_F(DialogTest, ListIndexes) {
     uint16_t index = 5;
-    GetListIndex(dialog, &index, "LIST_EMPTY");  // no current item
+    index = GetListIndex(dialog, index, "LIST_EMPTY");  // no current item
     EXPECT_EQ(index, 5);
-    const uint16_t two = 2;
-    SetListIndex(dialog, &two, "LIST_NUM");
-    GetListIndex(dialog, &index, "LIST_NUM");
+    SetListIndex(dialog, 2, "LIST_NUM");
+    index = GetListIndex(dialog, index, "LIST_NUM");
     EXPECT_EQ(index, 2);
 
     auto* combo = new COUNTING_COMBO;
@@ -216,24 +239,22 @@ TEST_F(DialogTest, ListIndexes) {
     for (const char* t : {"a", "b"}) combo->Add(new UIW_BUTTON(0, 0, 8, t));
     MV_DIALOG coded(owner, 0, 0, 30, 6);
     coded.Add(combo);
-    const uint16_t past = 2;
-    SetListIndex(&coded, &past, "COUNTED");  // past the end: nothing, no event
+    SetListIndex(&coded, 2, "COUNTED");  // past the end: nothing, no event
     EXPECT_TRUE(combo->events.empty());
-    const uint16_t one = 1;
-    SetListIndex(&coded, &one, "COUNTED");
+    SetListIndex(&coded, 1, "COUNTED");
     EXPECT_EQ(combo->CurrentIndex(), 1);
     EXPECT_EQ(combo->events, std::vector<int>({EVENT_CREATE, EVENT_REDISPLAY}));
 }
 
 TEST_F(DialogTest, RadioButtonsAndCheckBoxes) {
-    const char* const ids[] = {"R_MISSING", "R_C", "R_B", "R_A", nullptr};
+    const std::vector<std::string> ids = {"R_MISSING", "R_C", "R_B", "R_A"};
     uint16_t index = 77;
     for (const char* id : {"R_A", "R_B", "R_C"}) dialog->Find(id)->status &= ~OS_SELECTED;
-    GetRadioIndex(dialog, &index, ids);  // none selected
+    index = GetRadioIndex(dialog, index, ids);  // none selected
     EXPECT_EQ(index, 77);
     dialog->Find("R_B")->status |= OS_SELECTED;
     dialog->Find("R_C")->status |= OS_SELECTED;
-    GetRadioIndex(dialog, &index, ids);  // two: the first in array order
+    index = GetRadioIndex(dialog, index, ids);  // two: the first in array order
     EXPECT_EQ(index, 1);
 
     struct Case {
@@ -241,9 +262,100 @@ TEST_F(DialogTest, RadioButtonsAndCheckBoxes) {
         int selected;
     } cases[] = {{1, 1}, {0, 0}, {2, 1}, {2, 1}, {0, 0}, {0, 0}, {0xFFFF, 1}};
     for (const Case& c : cases) {
-        SetCheckBox(dialog, &c.value, "CHK");
+        SetCheckBox(dialog, c.value, "CHK");
         EXPECT_EQ(IsCheckBoxSelected(dialog, "CHK"), c.selected) << c.value;
     }
+}
+
+// The check of OK: the first field outside its range is named with its
+// range and becomes current; a missing control passes.
+TEST_F(DialogTest, OkChecksNameTheFirstFieldOutsideItsRange) {
+    const std::vector<FIELD_RANGE> ranges = {{"RD_COUNT", "Count", 1, 10},
+                                             {"RD_WIDTH", "Room width", 0.1, 1000},
+                                             {"NO_SUCH", "Missing", 5, 5},
+                                             {"RD_NAME", "Name", 1, 8}};
+    struct Case {
+        const char* count;
+        const char* width;
+        const char* name;
+        const char* message;  // "" when OK is taken
+        const char* current;
+    } cases[] = {
+        {"5", "2.5", "room", "", nullptr},
+        {" 7 ", "0.1", "r", "", nullptr},
+        {"10", "1e3", "12345678", "", nullptr},
+        {"0", "2.5", "room", "Count must be from 1 to 10.", "RD_COUNT"},
+        {"", "2.5", "room", "Count must be from 1 to 10.", "RD_COUNT"},
+        {"-", "2.5", "room", "Count must be from 1 to 10.", "RD_COUNT"},
+        {"1-2", "2.5", "room", "Count must be from 1 to 10.", "RD_COUNT"},
+        {"10", "1000.5", "room", "Room width must be from 0.1 to 1000.", "RD_WIDTH"},
+        {"10", "1e", "room", "Room width must be from 0.1 to 1000.", "RD_WIDTH"},
+        {"10", "2", "", "Name must have from 1 to 8 characters.", "RD_NAME"},
+        {"10", "2", "123456789", "Name must have from 1 to 8 characters.", "RD_NAME"},
+        {"11", "0", "", "Count must be from 1 to 10.", "RD_COUNT"},  // the first one only
+    };
+    for (const Case& c : cases) {
+        kit.ClearMessages();
+        dialog->SetCurrent(nullptr);
+        dialog->Find("RD_COUNT")->SetText(c.count);
+        dialog->Find("RD_WIDTH")->SetText(c.width);
+        dialog->Find("RD_NAME")->SetText(c.name);
+        bool taken = CheckFieldRanges(dialog, ranges);
+        std::string at = std::string(c.count) + " " + c.width + " " + c.name;
+        if (!*c.message) {
+            EXPECT_TRUE(taken) << at;
+            EXPECT_TRUE(kit.Messages().empty()) << at;
+            continue;
+        }
+        EXPECT_FALSE(taken) << at;
+        ASSERT_EQ(kit.Messages().size(), 1u) << at;
+        EXPECT_EQ(kit.Messages()[0].title, "Error") << at;
+        EXPECT_EQ(kit.Messages()[0].text, c.message) << at;
+        EXPECT_EQ(dialog->Current(), dialog->Find(c.current)) << at;
+    }
+}
+
+TEST_F(DialogTest, UserFunctionsPostProgramEventsOnlyWhenSelected) {
+    Show();
+    USER_FUNCTION posts = PostsProgramEvent(12001);
+    UI_EVENT event(EVENT_BECOME_CURRENT);
+    EXPECT_EQ(posts(dialog, event, EVENT_BECOME_CURRENT), EVENT_BECOME_CURRENT);
+    kit.Pump();
+    EXPECT_TRUE(owner->received.empty());
+    // Bound to a check box, as the resource file binds it by name.
+    dialog->Find("CHK")->user_function = posts;
+    kit.ClickOn(dialog->Find("CHK"));
+    kit.Pump();
+    EXPECT_EQ(owner->received, std::vector<int>({12001}));  // the dialog left it to its owner
+}
+
+TEST_F(DialogTest, EnablingInListOrderSkipsMissingControls) {
+    SetControlsEnabled(dialog, {"RD_COUNT", "NO_SUCH", "GRP"}, false);
+    EXPECT_TRUE(dialog->Find("RD_COUNT")->IsDisabled());
+    EXPECT_TRUE(dialog->Find("R_B")->IsDisabled()) << "inside a disabled group";
+    EXPECT_FALSE(dialog->Find("RD_WIDTH")->IsDisabled());
+    SetControlsEnabled(dialog, {"GRP", "RD_COUNT"}, true);
+    EXPECT_FALSE(dialog->Find("RD_COUNT")->IsDisabled());
+    EXPECT_FALSE(dialog->Find("R_B")->IsDisabled());
+}
+
+TEST_F(DialogTest, RadioGroupsByText) {
+    const std::vector<std::string> texts = {"A", "B", "C"};
+    EXPECT_EQ(SetRadioByText(dialog, 1, "GRP", texts), dialog->Find("R_B"));
+    EXPECT_TRUE(dialog->Find("R_B")->IsSelected());
+    EXPECT_FALSE(dialog->Find("R_A")->IsSelected());
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", texts), 1);
+    // Past the table, or a text no button has: nothing changes.
+    EXPECT_EQ(SetRadioByText(dialog, 3, "GRP", texts), nullptr);
+    EXPECT_EQ(SetRadioByText(dialog, 0, "GRP", {"Z"}), nullptr);
+    EXPECT_TRUE(dialog->Find("R_B")->IsSelected());
+    // The last selected button counts; no text that matches leaves the value.
+    dialog->Find("R_C")->status |= OS_SELECTED;
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", texts), 2);
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", {"X", "Y"}), 9);
+    EXPECT_EQ(GetRadioByText(dialog, 9, "NO_SUCH", texts), 9);
+    for (const char* id : {"R_A", "R_B", "R_C"}) dialog->Find(id)->status &= ~OS_SELECTED;
+    EXPECT_EQ(GetRadioByText(dialog, 9, "GRP", texts), 9);
 }
 
 TEST_F(DialogTest, MessageBoxesUseTheirCaptions) {

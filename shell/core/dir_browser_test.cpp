@@ -21,8 +21,8 @@ const FILE_FILTER_RECORD kDxfFilters[] = {{"3D-DXF (*.dxf)", "*.dxf"}, {"", ""}}
 class BrowserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_cwd_ = mv::CurrentDirectory();
         root_ = tmp_.path();
+        keep_cwd_.emplace(mv::CurrentDirectory());
         for (const char* d : {"Alpha", "beta", "ro_dir", "beta/deep", ".hidden_dir"})
             fs::create_directories(root_ / d);
         for (const char* f : {"room.DXF", "plan.dxf", "zeta.dxf", "notes.txt", "README",
@@ -32,13 +32,13 @@ protected:
         fs::permissions(root_ / "ro_dir", fs::perms::owner_read | fs::perms::owner_exec);
     }
     void TearDown() override {
-        EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
+        keep_cwd_.reset();
         fs::permissions(root_ / "ro_dir", fs::perms::owner_all);
     }
     std::string Root() const { return root_.string(); }
     mv::TestDir tmp_{(fs::temp_directory_path() / "mv_browse_").string()};
     fs::path root_;
-    std::string saved_cwd_;
+    std::optional<mv::ChangeDir> keep_cwd_;  // the start directory comes back at the end
 };
 
 TEST(Filters, CopyEndsWithAllFiles) {

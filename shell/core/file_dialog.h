@@ -7,19 +7,6 @@
 #include "shell/core/dialog.h"
 #include "shell/core/dir_browser.h"
 
-// Events of the dialog.
-constexpr int FILE_DIALOG_OK = 17001;
-constexpr int FILE_DIALOG_CANCEL = 17002;
-constexpr int FILE_DIALOG_HELP = 17003;
-constexpr int FILE_DIALOG_DRIVE = 17004;      // text: the drive item's text
-constexpr int FILE_DIALOG_DIRECTORY = 17005;  // text: the path to enter
-constexpr int FILE_DIALOG_FILE = 17006;       // text: the file name
-constexpr int FILE_DIALOG_FILTER = 17007;
-
-// Events of the Drive Error window.
-constexpr int DRIVE_ERROR_RETRY = 10001;
-constexpr int DRIVE_ERROR_CANCEL = 10002;
-
 // String identifiers of the dialog's controls.
 extern const char* const FILE_NAME_FIELD;    // "FILE_NAME"
 extern const char* const FILE_LIST_ID;       // "FILE_LIST"
@@ -85,7 +72,7 @@ private:
 class OPTIONS_DIRECTORY_SERVICE : public DIRECTORY_SERVICE {
 public:
     // As DIRECTORY_SERVICE, with a button "O&ptions..." that sends
-    // `option_event` (15001-15999) to the owner.
+    // `option_event` (OPTION_EVENT_FIRST to OPTION_EVENT_LAST) to the owner.
     OPTIONS_DIRECTORY_SERVICE(UI_WINDOW_OBJECT* owner, const FILE_FILTER_RECORD* filters,
                               const char* title, uint16_t flags, int option_event);
     int HandleEvent(const UI_EVENT& event) override;

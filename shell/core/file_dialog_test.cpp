@@ -55,13 +55,13 @@ int IndexOfText(UIW_VT_LIST* list, const std::string& text) {
 class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_cwd_ = mv::CurrentDirectory();
         root_ = tmp_.path();
         for (const char* d : {"Sub", "other", "Sub/inner", ".cache"})
             fs::create_directories(root_ / d);
         for (const char* f : {"b.DXF", "a.dxf", "notes.txt", "NOEXT", "Sub/in.dxf", ".hidden.dxf"})
             ASSERT_TRUE(mv::WriteFileAtomic((root_ / f).string(), "x"));
-        ASSERT_EQ(::chdir(root_.c_str()), 0);
+        in_root_.emplace(root_.string());
+        ASSERT_TRUE(in_root_->ok());
         kit_ =
             std::make_unique<UI_TEST_KIT>("help 4 DXF_HELP title=\"DXF import\" {\n  Import.\n}\n");
         owner_ = new OWNER_WINDOW;
@@ -72,7 +72,7 @@ protected:
         DestroyDialog();
         kit_.reset();
         SetFileDrives(nullptr);
-        EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
+        in_root_.reset();
     }
     void DestroyDialog() {
         if (dialog_ && kit_->screen->IsShown(dialog_)) kit_->screen->RemoveChild(dialog_);
@@ -93,7 +93,7 @@ protected:
 
     mv::TestDir tmp_{(fs::temp_directory_path() / "mv_filedlg_").string()};
     fs::path root_;
-    std::string saved_cwd_;
+    std::optional<mv::ChangeDir> in_root_;  // back to the start directory at the end
     std::unique_ptr<UI_TEST_KIT> kit_;
     OWNER_WINDOW* owner_ = nullptr;
     OPTIONS_DIRECTORY_SERVICE* dialog_ = nullptr;

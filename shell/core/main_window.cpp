@@ -2,41 +2,32 @@
 
 #include <new>
 
+#include "shell/core/dxf_import.h"
+#include "shell/core/dxf_options_dialog.h"
 #include "shell/core/file_dialog.h"
 #include "shell/core/globals.h"
 #include "shell/core/message_boxes.h"
 #include "shell/core/modeller.h"
+#include "shell/core/preferences_dialog.h"
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/stand_ins.h"
+#include "shell/core/sunshine_run.h"
+#include "shell/daylight/main_window.h"
+#include "shell/daylight/ssp_dialog.h"
 
 namespace {
 
 constexpr int kDxfFileDialogHelp = 4;
 
-UI_SCREEN_MANAGER* Screen() {
-    return shell_screen_manager ? shell_screen_manager : UI_KIT::screen_manager;
-}
-
-// Shows a hidden dialog with `event` as its completion event, or takes a
-// shown one off the screen. True when it was taken off (the follow-up runs).
-bool ToggleDialog(MV_DIALOG* dialog, int event) {
-    UI_SCREEN_MANAGER* screen = Screen();
-    if (!dialog || !screen) return false;
-    if (screen->IndexOfNode(dialog) < 0) {
-        dialog->completion_event = static_cast<int16_t>(event);
-        screen->InsertChild(dialog);
-        return false;
-    }
-    screen->RemoveChild(dialog);
-    return true;
-}
-
 }  // namespace
 
 MIRT_MAIN_WINDOW::MIRT_MAIN_WINDOW() : UIW_WINDOW("MIRT_MAIN_WINDOW") {
-    if (UI_SCREEN_MANAGER* screen = Screen()) screen->CenterWindow(this);
+    if (UI_SCREEN_MANAGER* screen = ShellScreen()) screen->CenterWindow(this);
     SetTitle(version_title);
+    // Without its window the storage is damaged and the start-up ends: what
+    // it reports is the main window, not the dialogs behind it.
+    if (!LoadedFromStorage()) return;
 
     if (daylight_shell_enabled) kelvorant_window = new (std::nothrow) KV_MAIN_WINDOW();
     if (radiance_shell_enabled) radiance_window = new (std::nothrow) RIF_MAIN_WINDOW();
@@ -69,7 +60,7 @@ MIRT_MAIN_WINDOW::~MIRT_MAIN_WINDOW() {
     // its end, whether shown or hidden.
     UI_WINDOW_OBJECT* owned[] = {dxf_file_dialog,    dxf_options_dialog, ssp_dialog,
                                  preferences_dialog, kelvorant_window,   radiance_window};
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     for (UI_WINDOW_OBJECT* object : owned) {
         if (!object) continue;
         if (screen && screen->IndexOfNode(object) >= 0) screen->RemoveChild(object);
@@ -78,7 +69,7 @@ MIRT_MAIN_WINDOW::~MIRT_MAIN_WINDOW() {
 }
 
 void MIRT_MAIN_WINDOW::ToggleShellWindow(UIW_WINDOW* window, bool keep_when_minimized) {
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     if (!screen) return;
     if (screen->IndexOfNode(window) < 0) {
         window->status |= OS_MAXIMIZED;
@@ -110,7 +101,8 @@ int MIRT_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
         ToggleDialog(preferences_dialog, MIRT_PREFERENCES);
         break;
     case MIRT_DXF_IMPORT_EVENT:
-        if (ToggleDialog(dxf_file_dialog, MIRT_DXF_IMPORT_EVENT)) RunDxfImport();
+        if (ToggleDialog(dxf_file_dialog, MIRT_DXF_IMPORT_EVENT) == DIALOG_TOGGLE::TAKEN_OFF)
+            RunDxfImport();
         break;
     case MIRT_START_MODELLER:
         StartModeller(this);
@@ -134,7 +126,8 @@ int MIRT_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
         if (help_display) help_display->ShowHelpTopic(MIRT_HELP_INDEX_TOPIC);
         break;
     case MIRT_SUNSHINE_PROBABILITY:
-        if (ToggleDialog(ssp_dialog, MIRT_SUNSHINE_PROBABILITY)) RunSunshineProbability();
+        if (ToggleDialog(ssp_dialog, MIRT_SUNSHINE_PROBABILITY) == DIALOG_TOGGLE::TAKEN_OFF)
+            RunSunshineProbability();
         break;
     case MIRT_DXF_OPTIONS:
         ToggleDialog(dxf_options_dialog, MIRT_DXF_OPTIONS);
@@ -145,9 +138,21 @@ int MIRT_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
     return event.type;
 }
 
+int MIRT_MAIN_WINDOW::RunDxfImport() {
+    // korbest runs in the current directory, the one the file dialog moved to.
+    SpawnProgram(
+        kDxfConverter, this, kDxfImportFlags,
+        KorbestArguments(dxf_options_dialog->GetOptionsText(), dxf_file_dialog->GetSelectedPath()));
+    return 0;
+}
+
+int16_t MIRT_MAIN_WINDOW::RunSunshineProbability() {
+    return RunSunshinePrograms(ssp_dialog->Values(), this);
+}
+
 int MirtovaAbout(UI_WINDOW_OBJECT*, UI_EVENT&, int code) {
     if (code != EVENT_SELECT) return code;
-    UI_SCREEN_MANAGER* screen = Screen();
+    UI_SCREEN_MANAGER* screen = ShellScreen();
     auto* about = new (std::nothrow) UIW_WINDOW("MIRT_INFO_ABOUT");
     if (!about || !screen) {
         delete about;

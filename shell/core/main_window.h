@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kit/kit.h"
+#include "shell/core/events.h"
 
 class OPTIONS_DIRECTORY_SERVICE;
 class DLG_MIRT_DXF_OPTIONS;
@@ -12,19 +13,6 @@ class DLG_MIRT_PREFERENCES;
 class KV_MAIN_WINDOW;
 class RIF_MAIN_WINDOW;
 
-// Program events of the main window's menu and buttons.
-constexpr int MIRT_EXIT = 14006;
-constexpr int MIRT_GO_SYSTEM = 14007;
-constexpr int MIRT_PREFERENCES = 14008;
-constexpr int MIRT_DXF_IMPORT_EVENT = 14101;
-constexpr int MIRT_START_MODELLER = 14102;
-constexpr int MIRT_KELVORANT_SHELL = 14201;
-constexpr int MIRT_RADIANCE_SHELL = 14301;
-constexpr int MIRT_HELP_GENERAL = 14401;
-constexpr int MIRT_HELP_INDEX = 14402;
-constexpr int MIRT_SUNSHINE_PROBABILITY = 14601;
-constexpr int MIRT_DXF_OPTIONS = 15206;
-
 // Help numbers that the help events show.
 constexpr int MIRT_HELP_GENERAL_TOPIC = 25;
 constexpr int MIRT_HELP_INDEX_TOPIC = 0;
@@ -32,7 +20,8 @@ constexpr int MIRT_HELP_INDEX_TOPIC = 0;
 class MIRT_MAIN_WINDOW : public UIW_WINDOW {
 public:
     // Loads "MIRT_MAIN_WINDOW", then creates the shell windows (unless left
-    // out by their option) and the core dialogs, all hidden.
+    // out by their option) and the core dialogs, all hidden; nothing more
+    // when the storage lacks the main window (the start-up then ends).
     MIRT_MAIN_WINDOW();
     // Takes the objects below off the screen and deletes them.
     ~MIRT_MAIN_WINDOW() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,19 +13,18 @@
 #include "common/test_dir.h"
 #include "common/textfile.h"
 #include "kit/testing.h"
+#include "shell/core/dxf_options_dialog.h"
 #include "shell/core/file_dialog.h"
+#include "shell/core/preferences_dialog.h"
 #include "shell/core/recording_terminal.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/stand_ins.h"
 #include "shell/core/startup.h"
+#include "shell/core/testing.h"
+#include "shell/daylight/main_window.h"
+#include "shell/daylight/ssp_dialog.h"
 
 namespace {
-
-std::string CoreResources() {
-    std::string text;
-    EXPECT_TRUE(mv::ReadFileBytes(MV_SOURCE_DIR "/shell/core/core.res", text));
-    return text;
-}
 
 // The kit headless, with the shell's screen manager and main window on it.
 class MainWindowTest : public ::testing::Test {
@@ -42,7 +42,7 @@ protected:
         radiance_shell_enabled = radiance;
         RegisterMainWindowFunctions();
         UI_TEST_KIT::Options options;
-        options.resource_text = CoreResources();
+        options.resource_text = ShellResources();
         options.screen_manager = false;
         kit_ = std::make_unique<UI_TEST_KIT>(options);
         ASSERT_TRUE(kit_->storage->Ok()) << kit_->storage->ErrorMessage();
@@ -63,6 +63,8 @@ protected:
         return kit_->Pump();
     }
 
+    // The runs that the dialogs' OK starts write into the current directory.
+    mv::TestDir work_{"/tmp/mvmainrun", mv::TestDir::kEnter};
     std::unique_ptr<UI_TEST_KIT> kit_;
     MV_SCREEN_MANAGER* screen_ = nullptr;
     MIRT_MAIN_WINDOW* main_ = nullptr;
@@ -260,7 +262,10 @@ TEST_F(MainWindowTest, DialogTogglesSetTheirCompletionEvent) {
         ASSERT_TRUE(Shown(c.dialog)) << c.event;
         EXPECT_EQ(c.event, c.dialog->completion_event);
         EXPECT_EQ(c.dialog, screen_->TopWindow());
-        Send(c.event);  // what the dialog's OK sends back
+        // What the dialog's OK sends back (the DXF and sunshine runs then
+        // report their programs, which are not installed here).
+        if (c.event == 14101 || c.event == 14601) kit_->AnswerNext(ANSWER_OK);
+        Send(c.event);
         EXPECT_FALSE(Shown(c.dialog)) << c.event;
         EXPECT_TRUE(Shown(main_));
     }
@@ -281,13 +286,117 @@ TEST_F(MainWindowTest, DialogOkAndEscape) {
     kit_->Pump();
     EXPECT_FALSE(Shown(prefs)) << "OK closes it";
     EXPECT_EQ(prefs, main_->preferences_dialog);
+    EXPECT_TRUE(kit_->Messages().empty());
+}
 
-    // The sunshine dialog's OK sends 14601 back, which takes it off.
-    Send(14601);
-    ASSERT_TRUE(Shown(main_->ssp_dialog));
-    kit_->Key(KEY_ENTER);
+// The runs behind the DXF import and the sunshine dialog: in a directory of
+// their own, with stand-ins of the outside programs in the installation's
+// bin directory that write their arguments, one to a line, into NAME.args.
+class MainWindowRunTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_EQ(::mkdir(bin_.Path("bin").c_str(), 0755), 0);
+        bin_dir = bin_.Path("bin");
+    }
+    void Program(const std::string& name, int status = 0) {
+        ASSERT_TRUE(bin_.Write(
+            "bin/" + name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + name +
+                               ".args\nexit " + std::to_string(status) + "\n"));
+        ASSERT_EQ(::chmod(bin_.Path("bin/" + name).c_str(), 0755), 0);
+    }
+    // The arguments a stand-in was given; none when it did not run.
+    std::vector<std::string> Arguments(const std::string& name) {
+        std::vector<std::string> lines;
+        mv::ReadTextLines(work_.Path(name + ".args"), lines);
+        return lines;
+    }
+
+    mv::TestDir bin_{"/tmp/mvmainbin"};
+    SCOPED_RECORDING_TERMINAL run_;
+};
+
+TEST_F(MainWindowRunTest, DxfImportRunsKorbestOnTheChosenDrawingWithTheOptions) {
+    Program("korbest");
+    ASSERT_TRUE(work_.Write("my room.dxf", "0\nEOF\n"));
+    DLG_MIRT_DXF_OPTIONS* options = main_->dxf_options_dialog;
+
+    // Options: the file dialog's Options... button; Cancel keeps what was changed.
+    Send(14101);
+    ASSERT_TRUE(Shown(main_->dxf_file_dialog));
+    kit_->ClickOn(main_->dxf_file_dialog->OptionsButton());
     kit_->Pump();
-    EXPECT_FALSE(Shown(main_->ssp_dialog));
+    ASSERT_TRUE(Shown(options));
+    EXPECT_EQ(options->completion_event, 15206);
+    kit_->SetText(ID_DXF_XRES, "12", options);
+    kit_->SetText(ID_DXF_YRES, "-3", options);
+    kit_->ClickOn(options->Find(ID_DXF_USE_MAPPING));
+    kit_->Pump();
+    options->HandleEvent(UI_EVENT(DIALOG_CANCEL));
+    kit_->Pump();
+    EXPECT_FALSE(Shown(options));
+    EXPECT_TRUE(Shown(main_->dxf_file_dialog));
+    EXPECT_EQ(options->GetOptionsText(), "-x 12 -y -3 -n");
+
+    // Esc in the file dialog runs nothing.
+    kit_->Key(KEY_ESC);
+    kit_->Pump();
+    EXPECT_FALSE(Shown(main_->dxf_file_dialog));
+    EXPECT_TRUE(Arguments("korbest").empty());
+    EXPECT_TRUE(run_.terminal.log.empty());
+
+    // OK on a drawing whose name holds a blank: one argument, after the options.
+    Send(14101);
+    kit_->SetText(FILE_NAME_FIELD, "my room.dxf", main_->dxf_file_dialog);
+    kit_->ClickOn(main_->dxf_file_dialog->ok_button);
+    kit_->Pump();
+    EXPECT_FALSE(Shown(main_->dxf_file_dialog));
+    EXPECT_EQ(Arguments("korbest"), (std::vector<std::string>{"-x", "12", "-y", "-3", "-n",
+                                                              work_.path() + "/my room.dxf"}));
+    // On the text screen, then "pause", then the shell's screen again.
+    EXPECT_EQ(run_.terminal.log,
+              (std::vector<std::string>{"remove mouse", "mode 0", "clear", "pause", "mode 4",
+                                        "fill", "add mouse", "redisplay", "arrow"}));
+    EXPECT_TRUE(kit_->Messages().empty());
+
+    // korbest not installed: reported by name, the screen not handed over.
+    ASSERT_EQ(::unlink(bin_.Path("bin/korbest").c_str()), 0);
+    run_.terminal.log.clear();
+    kit_->AnswerNext(ANSWER_OK);
+    EXPECT_EQ(main_->RunDxfImport(), 0);
+    ASSERT_EQ(kit_->Messages().size(), 1u);
+    EXPECT_NE(kit_->Messages()[0].text.find("\"korbest\" was not found"), std::string::npos);
+    EXPECT_TRUE(run_.terminal.log.empty());
+}
+
+TEST_F(MainWindowRunTest, SunshineDialogOkRunsBothProgramsWithItsValues) {
+    Program("direct");
+    Program("vandix3");
+    DLG_CREATE_SSP_FILE* ssp = main_->ssp_dialog;
+
+    // Cancel and Esc run nothing.
+    Send(14601);
+    ASSERT_TRUE(Shown(ssp));
+    kit_->SetText(ID_SSP_TRY_FILE, "/w/try.dat", ssp);
+    ssp->HandleEvent(UI_EVENT(DIALOG_CANCEL));
+    kit_->Pump();
+    Send(14601);
+    kit_->Key(KEY_ESC);
+    kit_->Pump();
+    EXPECT_FALSE(Shown(ssp));
+    EXPECT_FALSE(mv::FileExists(work_.Path("direct.tmp")));
+
+    // A first OK without changes: the start values reach the files.
+    Send(14601);
+    EXPECT_EQ(kit_->GetText(ID_SSP_TRY_FILE, ssp), "") << "Cancel put the values back";
+    kit_->Key(KEY_ENTER);  // OK is the default button
+    kit_->Pump();
+    EXPECT_FALSE(Shown(ssp));
+    EXPECT_EQ(work_.Read("direct.tmp"), "2.00\r\n" + default_def_path + "\r\ndirect1.tmp\r\n");
+    EXPECT_EQ(work_.Read("vandix.tmp"),
+              "2.00\r\n1 1\r\n1\r\ndirect1.tmp\r\n\r\n\r\n1.000000\r\n1 10\r\n");
+    EXPECT_TRUE(Arguments("direct").empty()) << "the programs get no arguments";
+    EXPECT_TRUE(mv::FileExists(work_.Path("vandix3.args")));
     EXPECT_TRUE(kit_->Messages().empty());
 }
 

@@ -24,12 +24,12 @@ protected:
         fs::create_directories(dir_ / "elsewhere");
         saved_model_ = model_dir;
         saved_start_ = start_dir;
-        saved_cwd_ = mv::CurrentDirectory();
+        keep_cwd_.emplace(mv::CurrentDirectory());
         model_dir = (dir_ / "Mod").string();
         start_dir = (dir_ / "Start").string();
     }
     void TearDown() override {
-        EXPECT_EQ(::chdir(saved_cwd_.c_str()), 0);
+        keep_cwd_.reset();
         model_dir = saved_model_;
         start_dir = saved_start_;
     }
@@ -40,7 +40,8 @@ protected:
     }
     mv::TestDir tmp_{(fs::temp_directory_path() / "mv_modeller_").string()};
     fs::path dir_;
-    std::string saved_model_, saved_start_, saved_cwd_;
+    std::string saved_model_, saved_start_;
+    std::optional<mv::ChangeDir> keep_cwd_;  // the start directory comes back at the end
 };
 
 TEST_F(ModellerTest, MacroFileForTheFourCases) {

@@ -117,12 +117,52 @@ COMMAND_INTERPRETER InterpreterFor(const std::string& command_line) {
     return interpreter;
 }
 
-int RunCommandLine(const std::string& command_line, UI_WINDOW_OBJECT*, uint16_t flags) {
+namespace {
+
+// The line through the command interpreter: its exit status, -1 when it
+// could not be started.
+int RunThroughInterpreter(const std::string& command_line, uint16_t flags) {
     COMMAND_INTERPRETER interpreter = InterpreterFor(command_line);
-    CommandLineRunner().Run(flags, [&] {
+    return CommandLineRunner().Run(flags, [&] {
         return mv::RunProgram(interpreter.path, interpreter.path, interpreter.args);
     });
+}
+
+// The interpreter's answers for a command it did not find or cannot run.
+constexpr int kCommandNotExecutable = 126;
+constexpr int kCommandNotFound = 127;
+
+}  // namespace
+
+int RunCommandLine(const std::string& command_line, UI_WINDOW_OBJECT*, uint16_t flags) {
+    RunThroughInterpreter(command_line, flags);
     return 0;
+}
+
+std::string EditorCommandLine(const std::string& editor_command, const std::string& path) {
+    return editor_command + " " + mv::ShellQuote(path);
+}
+
+std::string EditorNotStartedText(const std::string& editor_command) {
+    std::vector<std::string> words = mv::SplitWords(editor_command);
+    if (words.empty()) return "No editor command is set.\nSet it in File, Preferences.";
+    return "The editor \"" + words[0] +
+           "\" could not be started: it was not found or cannot be run.\n"
+           "The editor command (File, Preferences) is: " +
+           editor_command;
+}
+
+int RunEditorCommand(const std::string& editor_command, const std::string& path, UI_WINDOW_OBJECT*,
+                     uint16_t flags) {
+    // Without a command the path itself would be run.
+    if (mv::SplitWords(editor_command).empty()) {
+        ShowErrorBox(EditorNotStartedText(editor_command));
+        return -1;
+    }
+    int status = RunThroughInterpreter(EditorCommandLine(editor_command, path), flags);
+    if (status == -1 || status == kCommandNotExecutable || status == kCommandNotFound)
+        ShowErrorBox(EditorNotStartedText(editor_command));
+    return status;
 }
 
 std::string ProgramNotFoundText(const std::string& program,

@@ -58,6 +58,20 @@ private:
 // is not used.
 int RunCommandLine(const std::string& command_line, UI_WINDOW_OBJECT* owner, uint16_t flags);
 
+// Runs the user's editor command on a file: the command as the user wrote
+// it (it may hold options), then the path quoted as one word, through the
+// command interpreter like RunCommandLine. Gives the interpreter's exit
+// status, -1 when it could not be started. An empty command runs nothing; it
+// and an editor that cannot be started (the interpreter's 126 or 127) are
+// reported in an error box that names the editor (EditorNotStartedText).
+// The owner is not used.
+int RunEditorCommand(const std::string& editor_command, const std::string& path,
+                     UI_WINDOW_OBJECT* owner, uint16_t flags);
+// The line it runs: "COMMAND 'PATH'".
+std::string EditorCommandLine(const std::string& editor_command, const std::string& path);
+// What it reports.
+std::string EditorNotStartedText(const std::string& editor_command);
+
 // Starts `program` with the argument vector program, args... and waits. A name
 // without "/" is looked for in the installation's bin directory, then along
 // PATH. Gives the exit status as a 16-bit signed value, -1 when the program

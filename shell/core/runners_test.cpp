@@ -175,12 +175,14 @@ TEST_F(SpawnTest, ProgramInCurrentDirectoryIsNotStarted) {
     fs::create_directories(here);
     ASSERT_TRUE(mv::WriteFileAtomic((here / "mvlocal").string(), "#!/bin/sh\nexit 3\n"));
     fs::permissions(here / "mvlocal", fs::perms::owner_all);
-    std::string saved = mv::CurrentDirectory();
-    ASSERT_EQ(::chdir(here.c_str()), 0);
     UI_TEST_KIT kit;
     kit.AnswerNext(ANSWER_OK);
-    int16_t status = SpawnProgram("mvlocal", nullptr, RUN_TEXT_SCREEN);
-    ASSERT_EQ(::chdir(saved.c_str()), 0);
+    int16_t status;
+    {
+        mv::ChangeDir in_here(here.string());
+        ASSERT_TRUE(in_here.ok());
+        status = SpawnProgram("mvlocal", nullptr, RUN_TEXT_SCREEN);
+    }
     EXPECT_EQ(status, -1);
     EXPECT_EQ(kit.Messages().size(), 1u);
 }

@@ -1,6 +1,5 @@
 // The whole program in-process: start-up, main loop and shutdown on the
 // kit's headless display with a scripted input.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -20,31 +19,9 @@
 #include "shell/core/main_window.h"
 #include "shell/core/screen_manager.h"
 #include "shell/core/startup.h"
+#include "shell/core/testing.h"
 
 namespace {
-
-// The resource file as the build assembles it from the shell folders.
-std::string AssembledResources() {
-    std::string all;
-    for (const char* folder : {"shell/core", "shell/daylight", "shell/radiance"}) {
-        std::string dir = std::string(MV_SOURCE_DIR) + "/" + folder;
-        std::vector<std::string> names;
-        if (DIR* d = opendir(dir.c_str())) {
-            while (dirent* e = readdir(d)) {
-                std::string n = e->d_name;
-                if (n.size() > 4 && n.compare(n.size() - 4, 4, ".res") == 0) names.push_back(n);
-            }
-            closedir(d);
-        }
-        std::sort(names.begin(), names.end());
-        for (const auto& n : names) {
-            std::string text;
-            EXPECT_TRUE(mv::ReadFileBytes(dir + "/" + n, text));
-            all += text;
-        }
-    }
-    return all;
-}
 
 class ShellRunTest : public ::testing::Test {
 protected:
@@ -66,7 +43,7 @@ protected:
         ResetShellGlobals();
     }
 
-    void InstallResources() { ASSERT_TRUE(mv::WriteFileAtomic(res_, AssembledResources())); }
+    void InstallResources() { ASSERT_TRUE(mv::WriteFileAtomic(res_, ShellResources())); }
 
     int Run(std::vector<const char*> args = {}) {
         args.insert(args.begin(), "mvshell");
@@ -127,7 +104,7 @@ TEST_F(ShellRunTest, DamagedResourceFile) {
 }
 
 TEST_F(ShellRunTest, ResourceFileWithoutTheWindowsOfTheStartUp) {
-    std::string renamed = AssembledResources();
+    std::string renamed = ShellResources();
     const std::string name = "UIW_WINDOW MIRT_MAIN_WINDOW ";
     ASSERT_NE(std::string::npos, renamed.find(name));
     renamed.replace(renamed.find(name), name.size(), "UIW_WINDOW MIRT_OTHER_WINDOW ");

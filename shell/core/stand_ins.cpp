@@ -1,6 +1,6 @@
 #include "shell/core/stand_ins.h"
 
-#include "shell/core/main_window.h"
+#include "kit/managers.h"
 
 namespace {
 
@@ -22,12 +22,6 @@ void AddReturnButton(UIW_WINDOW* window) {
 }
 
 }  // namespace
-
-KV_MAIN_WINDOW::KV_MAIN_WINDOW(const std::string&) : UIW_WINDOW(4, 3, 60, 14) {
-    advanced_flags |= AF_KEEP_OBJECT;
-    Decorate(this, "KELVORANT/LINK");
-    AddReturnButton(this);
-}
 
 RIF_MAIN_WINDOW::RIF_MAIN_WINDOW(const std::string&) : UIW_WINDOW(6, 4, 60, 14) {
     advanced_flags |= AF_KEEP_OBJECT;
@@ -60,27 +54,3 @@ int MV_STAND_IN_DIALOG::HandleEvent(const UI_EVENT& event) {
         return MV_DIALOG::HandleEvent(event);
     }
 }
-
-DLG_MIRT_DXF_OPTIONS::DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "DXF Import Options", AF_MODAL | AF_KEEP_OBJECT, true) {}
-
-DLG_MIRT_PREFERENCES::DLG_MIRT_PREFERENCES(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "Preferences", AF_MODAL | AF_KEEP_OBJECT | AF_NO_MINIMIZE, true) {}
-
-int DLG_MIRT_PREFERENCES::HandleEvent(const UI_EVENT& event) {
-    if (event.type == DIALOG_OK) StoreIntoRecord(preferences);
-    if (event.type == DIALOG_CANCEL) LoadFromRecord(preferences);
-    return MV_STAND_IN_DIALOG::HandleEvent(event);
-}
-
-void DLG_MIRT_PREFERENCES::LoadFromRecord(const PREFERENCES_RECORD&) {}
-
-void DLG_MIRT_PREFERENCES::StoreIntoRecord(PREFERENCES_RECORD&) {}
-
-DLG_CREATE_SSP_FILE::DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner)
-    : MV_STAND_IN_DIALOG(owner, "Sunshine Probability", AF_MODAL | AF_KEEP_OBJECT, false) {}
-
-// Follow-ups of the main window's DXF import and sunshine-probability dialogs.
-int MIRT_MAIN_WINDOW::RunDxfImport() { return 0; }
-
-int16_t MIRT_MAIN_WINDOW::RunSunshineProbability() { return 0; }

@@ -1,19 +1,13 @@
 // Small stand-ins, with their final class names and events, for windows and
-// dialogs that are built out later: the two shell windows and the DXF
-// options, preferences and sunshine-probability dialogs. Each one is a
-// window built by code that says it is not available yet.
+// dialogs that are built out later: the Radiance shell window. Each one is a
+// window built by code that says it is not available yet; stand-in dialogs
+// derive from MV_STAND_IN_DIALOG.
 #pragma once
 #include <string>
 
 #include "shell/core/dialog.h"
-#include "shell/core/globals.h"
 
 // A shell window: hidden and kept when closed.
-class KV_MAIN_WINDOW : public UIW_WINDOW {
-public:
-    explicit KV_MAIN_WINDOW(const std::string& initial_path = "");
-};
-
 class RIF_MAIN_WINDOW : public UIW_WINDOW {
 public:
     explicit RIF_MAIN_WINDOW(const std::string& initial_path = "");
@@ -29,24 +23,4 @@ public:
 
 private:
     bool ok_closes_;
-};
-
-// OK and Cancel both close it; the import reads its values.
-class DLG_MIRT_DXF_OPTIONS : public MV_STAND_IN_DIALOG {
-public:
-    explicit DLG_MIRT_DXF_OPTIONS(UI_WINDOW_OBJECT* owner);
-};
-
-// OK stores into `preferences`, Cancel reloads from it; both close it.
-class DLG_MIRT_PREFERENCES : public MV_STAND_IN_DIALOG {
-public:
-    explicit DLG_MIRT_PREFERENCES(UI_WINDOW_OBJECT* owner);
-    int HandleEvent(const UI_EVENT& event) override;
-    void LoadFromRecord(const PREFERENCES_RECORD& record);
-    void StoreIntoRecord(PREFERENCES_RECORD& record);
-};
-
-class DLG_CREATE_SSP_FILE : public MV_STAND_IN_DIALOG {
-public:
-    explicit DLG_CREATE_SSP_FILE(UI_WINDOW_OBJECT* owner);
 };

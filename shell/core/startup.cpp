@@ -11,6 +11,7 @@
 #include "common/process.h"
 #include "common/textfile.h"
 #include "kit/kit.h"
+#include "shell/core/events.h"
 #include "shell/core/main_window.h"
 #include "shell/core/screen_manager.h"
 
@@ -215,6 +216,7 @@ int RunShell(int argc, const char* const* argv, const SHELL_RUN_OPTIONS& options
             input = kit.terminal->Input();
         }
         SetDefaultLanguage("US");
+        RegisterShellEvents();  // the resource file names the events
         kit.storage = std::make_unique<UI_STORAGE>(resource_path, UIS_READ);
         kit.previous_storage = UI_STORAGE::Default();
         UI_STORAGE::SetDefault(kit.storage.get());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/test_dir.h"
 #include "common/textfile.h"
 #include "shell/core/globals.h"
 #include "shell/daylight/daylight_test_util.h"
@@ -102,17 +103,17 @@ TEST_F(ComprehensiveBodyTest, WrittenBackByteForByteInAnotherDirectory) {
     const std::string original = Write("room.in", fixture_);
     // A scratch file another model left in the current directory must not
     // get into this model.
-    const std::string old_dir = mv::CurrentDirectory();
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    Write("kvfile.xxx", CrLf("left\nby\nanother\nmodel\n"));
-
     KV_MODEL_RECORD r(1);
-    r.ReadModelFile(original);
-    ASSERT_EQ(r.status, 0);
-    ASSERT_EQ(mkdir((dir_ + "/other").c_str(), 0755), 0);
-    r.in_path = dir_ + "/other/copy.in";
-    r.WriteModelFile();
-    ASSERT_EQ(chdir(old_dir.c_str()), 0);
+    {
+        mv::ChangeDir in_dir(dir_);
+        ASSERT_TRUE(in_dir.ok());
+        Write("kvfile.xxx", CrLf("left\nby\nanother\nmodel\n"));
+        r.ReadModelFile(original);
+        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(mkdir((dir_ + "/other").c_str(), 0755), 0);
+        r.in_path = dir_ + "/other/copy.in";
+        r.WriteModelFile();
+    }
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(Bytes(r.in_path), fixture_);
 

@@ -548,7 +548,7 @@ std::vector<std::string> RoomFiles() {
 
 TEST_F(ModelFileTest, ReferenceRoomsReadAndWriteBack) {
     std::vector<std::string> files = RoomFiles();
-    ASSERT_FALSE(files.empty());
+    ASSERT_FALSE(files.empty()) << "no .in files in " << MV_ROOMS_DIR;
     for (const std::string& name : files) {
         SCOPED_TRACE(name);
         KV_MODEL_RECORD r(1);

@@ -1,0 +1,229 @@
+// Every program event of the shell, declared once: the numbers that its
+// windows' menus, buttons, file dialogs and dialogs send, by window family,
+// each family in its range. The resource files name the events
+// (value=DIALOG_OK); RegisterShellEvents() gives the names to the resource
+// storage, at start-up and in the tests (ShellResources(), shell/core/testing.h).
+//
+// An event is one line of its family's list below: X(FAMILY, NAME, NUMBER).
+// It becomes the constant NAME, is checked to lie in the family's range at
+// compile time, and is a name the resource files may write.
+#pragma once
+#include <vector>
+
+// The first and last number of a family.
+struct EVENT_RANGE {
+    int first;
+    int last;
+};
+
+// The families and the ranges they use. Numbers may repeat between families
+// whose windows never see each other's events (the daylight shell's menu and
+// the Drive Error window's own loop; the Radiance shell's menu and the option
+// buttons of file dialogs); inside a family each number is one event.
+constexpr EVENT_RANGE DAYLIGHT_SHELL_EVENTS{10001, 10999};  // KV_MAIN_WINDOW's menu and buttons
+constexpr EVENT_RANGE DRIVE_ERROR_EVENTS{10001, 10002};     // the Drive Error window's own loop
+constexpr EVENT_RANGE DIALOG_BUTTON_EVENTS{11000, 11001};   // every dialog's OK and Cancel
+constexpr EVENT_RANGE DIALOG_PROGRAM_EVENTS{12000, 12999};  // posted by a dialog's user functions
+                                                            // to the dialog itself
+constexpr EVENT_RANGE MAIN_WINDOW_EVENTS{14000, 14999};     // MIRT_MAIN_WINDOW's menu and buttons
+constexpr EVENT_RANGE OPTION_EVENTS{15001, 15999};          // the options buttons of file dialogs
+constexpr EVENT_RANGE RADIANCE_SHELL_EVENTS{15001, 15999};  // RIF_MAIN_WINDOW's menu and buttons
+constexpr EVENT_RANGE MAPPING_EDITOR_EVENTS{16000, 16999};  // MV_MAPPING_EDITOR
+constexpr EVENT_RANGE FILE_DIALOG_EVENTS{17000, 17999};     // DIRECTORY_SERVICE
+// What the controls of one dialog send the dialog itself.
+constexpr EVENT_RANGE MATERIAL_RECORD_EVENTS{17004, 17004};  // DLG_EDIT_MATERIAL_RECORD
+constexpr EVENT_RANGE DXF_OPTIONS_EVENTS{15050, 15050};      // DLG_MIRT_DXF_OPTIONS
+constexpr EVENT_RANGE SSP_DIALOG_EVENTS{15050, 15052};       // DLG_CREATE_SSP_FILE
+
+// The option event that a file dialog's options button may send.
+constexpr int OPTION_EVENT_FIRST = OPTION_EVENTS.first;
+constexpr int OPTION_EVENT_LAST = OPTION_EVENTS.last;
+
+// Completion events of every dialog: the values of its OK and Cancel buttons.
+#define MV_DIALOG_EVENTS(X)                   \
+    X(DIALOG_BUTTON_EVENTS, DIALOG_OK, 11000) \
+    X(DIALOG_BUTTON_EVENTS, DIALOG_CANCEL, 11001)
+
+// The main window's menu items and buttons, and the option event of its DXF
+// file dialog.
+#define MV_MAIN_WINDOW_EVENTS(X)                            \
+    X(MAIN_WINDOW_EVENTS, MIRT_EXIT, 14006)                 \
+    X(MAIN_WINDOW_EVENTS, MIRT_GO_SYSTEM, 14007)            \
+    X(MAIN_WINDOW_EVENTS, MIRT_PREFERENCES, 14008)          \
+    X(MAIN_WINDOW_EVENTS, MIRT_DXF_IMPORT_EVENT, 14101)     \
+    X(MAIN_WINDOW_EVENTS, MIRT_START_MODELLER, 14102)       \
+    X(MAIN_WINDOW_EVENTS, MIRT_KELVORANT_SHELL, 14201)      \
+    X(MAIN_WINDOW_EVENTS, MIRT_RADIANCE_SHELL, 14301)       \
+    X(MAIN_WINDOW_EVENTS, MIRT_HELP_GENERAL, 14401)         \
+    X(MAIN_WINDOW_EVENTS, MIRT_HELP_INDEX, 14402)           \
+    X(MAIN_WINDOW_EVENTS, MIRT_SUNSHINE_PROBABILITY, 14601) \
+    X(OPTION_EVENTS, MIRT_DXF_OPTIONS, 15206)
+
+// The material-mapping editor's menu (its Return is DIALOG_OK), what it
+// sends its owner when it returns, and the pick of a material database name
+// in its material-record dialog.
+#define MV_MAPPING_EDITOR_EVENTS(X)                           \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_SAVE, 16001)      \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_SAVE_AS, 16002)   \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_EDIT_CODE, 16050) \
+    X(MAPPING_EDITOR_EVENTS, MAPPING_EDITOR_RETURN, 16051)    \
+    X(MATERIAL_RECORD_EVENTS, MATERIAL_DATABASE_PICKED, 17004)
+
+// The DXF options dialog's button that edits a DXF mapping file.
+#define MV_DXF_OPTIONS_EVENTS(X) X(DXF_OPTIONS_EVENTS, DXF_EDIT_MAPPING_FILE, 15050)
+
+// The sunshine-probability dialog's browse buttons.
+#define MV_SSP_DIALOG_EVENTS(X)                             \
+    X(SSP_DIALOG_EVENTS, SSP_SELECT_WEATHER_FILE, 15050)    \
+    X(SSP_DIALOG_EVENTS, SSP_SELECT_PARAMETERS_FILE, 15051) \
+    X(SSP_DIALOG_EVENTS, SSP_SELECT_OUTPUT_FILE, 15052)
+
+// The file-selection dialog: its buttons and the events its items queue
+// (drive: text of the item; directory: the path to enter; file: its name).
+#define MV_FILE_DIALOG_EVENTS(X)                        \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_OK, 17001)        \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_CANCEL, 17002)    \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_HELP, 17003)      \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_DRIVE, 17004)     \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_DIRECTORY, 17005) \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_FILE, 17006)      \
+    X(FILE_DIALOG_EVENTS, FILE_DIALOG_FILTER, 17007)    \
+    X(DRIVE_ERROR_EVENTS, DRIVE_ERROR_RETRY, 10001)     \
+    X(DRIVE_ERROR_EVENTS, DRIVE_ERROR_CANCEL, 10002)
+
+// The daylight-model shell window's menu items and buttons (the dialogs
+// that forward them to it send the same events), and the option event of
+// its CAD file dialog.
+#define MV_KV_WINDOW_EVENTS(X)                              \
+    X(DAYLIGHT_SHELL_EVENTS, KV_NEW_SIMPLE_MODEL, 10001)    \
+    X(DAYLIGHT_SHELL_EVENTS, KV_NEW_CAD_MODEL, 10002)       \
+    X(DAYLIGHT_SHELL_EVENTS, KV_OPEN_MODEL, 10003)          \
+    X(DAYLIGHT_SHELL_EVENTS, KV_SAVE_MODEL, 10004)          \
+    X(DAYLIGHT_SHELL_EVENTS, KV_SAVE_MODEL_AS, 10005)       \
+    X(DAYLIGHT_SHELL_EVENTS, KV_CLOSE_MODEL, 10006)         \
+    X(DAYLIGHT_SHELL_EVENTS, KV_IMPORT_CAD_MODEL, 10007)    \
+    X(DAYLIGHT_SHELL_EVENTS, KV_EXIT, 10009)                \
+    X(DAYLIGHT_SHELL_EVENTS, KV_SAVE_PARAMETERS, 10014)     \
+    X(DAYLIGHT_SHELL_EVENTS, KV_GENERAL_PARAMETERS, 10101)  \
+    X(DAYLIGHT_SHELL_EVENTS, KV_EDIT_GEOMETRY, 10102)       \
+    X(DAYLIGHT_SHELL_EVENTS, KV_GEOMETRY, 10103)            \
+    X(DAYLIGHT_SHELL_EVENTS, KV_MATERIALS, 10104)           \
+    X(DAYLIGHT_SHELL_EVENTS, KV_LUMINAIRES, 10105)          \
+    X(DAYLIGHT_SHELL_EVENTS, KV_SKY, 10106)                 \
+    X(DAYLIGHT_SHELL_EVENTS, KV_SITE, 10107)                \
+    X(DAYLIGHT_SHELL_EVENTS, KV_LIGHTING_SYSTEM, 10108)     \
+    X(DAYLIGHT_SHELL_EVENTS, KV_OCCUPANCY, 10109)           \
+    X(DAYLIGHT_SHELL_EVENTS, KV_WINDOWS, 10110)             \
+    X(DAYLIGHT_SHELL_EVENTS, KV_INPUT_PLOT, 10201)          \
+    X(DAYLIGHT_SHELL_EVENTS, KV_OUTPUT_PLOT, 10202)         \
+    X(DAYLIGHT_SHELL_EVENTS, KV_INPUT_PLOT_OPTIONS, 10203)  \
+    X(DAYLIGHT_SHELL_EVENTS, KV_OUTPUT_PLOT_OPTIONS, 10204) \
+    X(DAYLIGHT_SHELL_EVENTS, KV_PLOT_HEADER, 10205)         \
+    X(DAYLIGHT_SHELL_EVENTS, KV_ENERGY_PLOT, 10220)         \
+    X(DAYLIGHT_SHELL_EVENTS, KV_VISUALIZATION, 10221)       \
+    X(DAYLIGHT_SHELL_EVENTS, KV_CALCULATE, 10301)           \
+    X(DAYLIGHT_SHELL_EVENTS, KV_RUN_LINK, 10302)            \
+    X(DAYLIGHT_SHELL_EVENTS, KV_DOS_SHELL, 10351)           \
+    X(DAYLIGHT_SHELL_EVENTS, KV_HELP_GENERAL, 10401)        \
+    X(DAYLIGHT_SHELL_EVENTS, KV_HELP_INDEX, 10402)          \
+    X(OPTION_EVENTS, KV_CAD_OPTIONS, 15225)
+
+// The daylight shell's model dialogs (simple model, windows, general
+// parameters, site, materials, luminaire, sky).
+#define MV_KV_MODEL_DIALOG_EVENTS(X)
+
+// The daylight shell's option, energy and import dialogs.
+#define MV_KV_OPTION_DIALOG_EVENTS(X)
+
+#define MV_DAYLIGHT_SHELL_EVENTS(X) \
+    MV_KV_WINDOW_EVENTS(X)          \
+    MV_KV_MODEL_DIALOG_EVENTS(X)    \
+    MV_KV_OPTION_DIALOG_EVENTS(X)
+
+// The Radiance control-file shell window's menu items and buttons (and the
+// events its dialogs send it).
+#define MV_RIF_WINDOW_EVENTS(X)                             \
+    X(RADIANCE_SHELL_EVENTS, RIF_NEW_FILE, 15001)           \
+    X(RADIANCE_SHELL_EVENTS, RIF_OPEN_FILE, 15002)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_SAVE_FILE, 15003)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_SAVE_FILE_AS, 15004)       \
+    X(RADIANCE_SHELL_EVENTS, RIF_CLOSE_FILE, 15005)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_EXIT, 15006)               \
+    X(RADIANCE_SHELL_EVENTS, RIF_CAD_IMPORT_NEW, 15030)     \
+    X(RADIANCE_SHELL_EVENTS, RIF_DOS_SHELL, 15060)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_ADD_SCENE, 15101)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_DELETE_SCENE, 15102)       \
+    X(RADIANCE_SHELL_EVENTS, RIF_ADD_VIEW, 15103)           \
+    X(RADIANCE_SHELL_EVENTS, RIF_EDIT_VIEW, 15104)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_DELETE_VIEW, 15105)        \
+    X(RADIANCE_SHELL_EVENTS, RIF_USED_FILES, 15106)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_PICTURE_OPTIONS, 15107)    \
+    X(RADIANCE_SHELL_EVENTS, RIF_CAD_IMPORT, 15110)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_ADDITIONAL_OPTIONS, 15111) \
+    X(RADIANCE_SHELL_EVENTS, RIF_SKY, 15112)                \
+    X(RADIANCE_SHELL_EVENTS, RIF_FILE_INFO, 15113)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_EDIT_SCENE, 15120)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_OBJVIEW, 15121)            \
+    X(RADIANCE_SHELL_EVENTS, RIF_GETBBOX, 15122)            \
+    X(RADIANCE_SHELL_EVENTS, RIF_TRANSFORM_SCENE, 15123)    \
+    X(RADIANCE_SHELL_EVENTS, RIF_IMPORT_LUMINAIRE, 15124)   \
+    X(RADIANCE_SHELL_EVENTS, RIF_ADD_MATERIAL, 15130)       \
+    X(RADIANCE_SHELL_EVENTS, RIF_ADD_ILLUM, 15132)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_ADD_OBJECT, 15134)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_SCENE_UP, 15140)           \
+    X(RADIANCE_SHELL_EVENTS, RIF_SCENE_DOWN, 15141)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_SITE, 15162)               \
+    X(RADIANCE_SHELL_EVENTS, RIF_LIGHTING_SYSTEM, 15163)    \
+    X(RADIANCE_SHELL_EVENTS, RIF_OCCUPANCY, 15164)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_DXF_IMPORT, 15171)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_START_RAD, 15201)          \
+    X(RADIANCE_SHELL_EVENTS, RIF_DISPLAY_OPTIONS, 15203)    \
+    X(RADIANCE_SHELL_EVENTS, RIF_DISPLAY_PICTURE, 15204)    \
+    X(RADIANCE_SHELL_EVENTS, RIF_EXPORT_PICTURE, 15205)     \
+    X(RADIANCE_SHELL_EVENTS, RIF_EXPORT_OPTIONS, 15206)     \
+    X(RADIANCE_SHELL_EVENTS, RIF_DAYFACT, 15210)            \
+    X(RADIANCE_SHELL_EVENTS, RIF_FALSECOLOR, 15211)         \
+    X(RADIANCE_SHELL_EVENTS, RIF_EDITOR, 15221)             \
+    X(RADIANCE_SHELL_EVENTS, RIF_CAD_OPTIONS, 15225)        \
+    X(RADIANCE_SHELL_EVENTS, RIF_DXF_OPTIONS, 15226)        \
+    X(RADIANCE_SHELL_EVENTS, RIF_ENERGY_PLOT, 15262)        \
+    X(RADIANCE_SHELL_EVENTS, RIF_START_ORBALIX, 15263)      \
+    X(RADIANCE_SHELL_EVENTS, RIF_HELP_GENERAL, 15301)       \
+    X(RADIANCE_SHELL_EVENTS, RIF_HELP_INDEX, 15302)
+
+// The Radiance shell's dialogs.
+#define MV_RIF_DIALOG_EVENTS(X)
+
+#define MV_RADIANCE_SHELL_EVENTS(X) \
+    MV_RIF_WINDOW_EVENTS(X)         \
+    MV_RIF_DIALOG_EVENTS(X)
+
+// Every family.
+#define MV_SHELL_EVENTS(X)      \
+    MV_DIALOG_EVENTS(X)         \
+    MV_MAIN_WINDOW_EVENTS(X)    \
+    MV_MAPPING_EDITOR_EVENTS(X) \
+    MV_DXF_OPTIONS_EVENTS(X)    \
+    MV_SSP_DIALOG_EVENTS(X)     \
+    MV_FILE_DIALOG_EVENTS(X)    \
+    MV_DAYLIGHT_SHELL_EVENTS(X) \
+    MV_RADIANCE_SHELL_EVENTS(X)
+
+#define MV_DECLARE_EVENT(family, name, number) \
+    constexpr int name = number;               \
+    static_assert(name >= family.first && name <= family.last, #name " lies outside " #family);
+MV_SHELL_EVENTS(MV_DECLARE_EVENT)
+#undef MV_DECLARE_EVENT
+
+// One event of the table.
+struct SHELL_EVENT {
+    const char* name;
+    int number;
+    const char* family;  // the name of its range ("MAIN_WINDOW_EVENTS")
+};
+// Every event above, in the order of the lists.
+const std::vector<SHELL_EVENT>& ShellEvents();
+
+// Gives every event's name to the resource storage (UI_STORAGE::RegisterName);
+// false when a name is taken by another number. Safe to call again.
+bool RegisterShellEvents();
