@@ -27,12 +27,84 @@ const char kScratchFile[] = "KVRUNQ12.TMP";
 // Factor rows read back from the scratch file at a time (bytes).
 constexpr size_t kStreamBlockBytes = size_t{4} << 20;
 
+typedef float Float8 __attribute__((vector_size(32)));
+
+// The factors of FactorRow where nothing stands between s and t, eight
+// nodes at a time with the same operations in the same order. The
+// truncations take values in (0, 2): a / (1 + r2) lies within +-1/2.
+template <int kDummy>
+__attribute__((always_inline)) inline void OpenRowImpl(const Vec3& ws, const Vec3& wt,
+                                                       const Vec3& P, const Vec3* xyz,
+                                                       const float* area, int n, float* row) {
+    const Float8 zero = {0, 0, 0, 0, 0, 0, 0, 0}, one = zero + 1.0f;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Float8 dx, dy, dz, ar;
+        for (int k = 0; k < 8; ++k) {
+            dx[k] = xyz[i + k].x - P.x;
+            dy[k] = xyz[i + k].y - P.y;
+            dz[k] = xyz[i + k].z - P.z;
+        }
+        __builtin_memcpy(&ar, area + i, sizeof ar);
+        const Float8 a = dx * ws.x + dy * ws.y + dz * ws.z;
+        const Float8 b = -(dx * wt.x + dy * wt.y + dz * wt.z);
+        const Float8 r2 = dx * dx + dy * dy + dz * dz;
+        const Float8 q = 1.0f + r2;
+        const Float8 k1 = (1.0f + a / q) >= one ? one : zero;
+        const Float8 k2 = (1.0f + b / q) >= one ? one : zero;
+        Float8 F = a * b / (r2 * r2) * ar * k1 * k2;
+        F = F / (1.0f + 0.6f * F * F);
+        F = r2 <= zero ? zero : F;
+        __builtin_memcpy(row + i, &F, sizeof F);
+    }
+    for (; i < n; ++i) {
+        const Vec3 D = xyz[i] - P;
+        const float a = Dot(D, ws);
+        const float b = -Dot(D, wt);
+        const float r2 = Dot(D, D);
+        if (r2 <= 0.0f) {
+            row[i] = 0.0f;
+            continue;
+        }
+        const float k1 = std::trunc(1.0f + a / (1.0f + r2));
+        const float k2 = std::trunc(1.0f + b / (1.0f + r2));
+        float F = a * b / (r2 * r2) * area[i] * k1 * k2;
+        row[i] = F / (1.0f + 0.6f * F * F);
+    }
+}
+
+void OpenRowPlain(const Vec3& ws, const Vec3& wt, const Vec3& P, const Vec3* xyz, const float* area,
+                  int n, float* row) {
+    OpenRowImpl<0>(ws, wt, P, xyz, area, n, row);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void OpenRowAvx(const Vec3& ws, const Vec3& wt, const Vec3& P,
+                                               const Vec3* xyz, const float* area, int n,
+                                               float* row) {
+    OpenRowImpl<1>(ws, wt, P, xyz, area, n, row);
+}
+#endif
+
+void OpenRow(const Vec3& ws, const Vec3& wt, const Vec3& P, const Vec3* xyz, const float* area,
+             int n, float* row) {
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) return OpenRowAvx(ws, wt, P, xyz, area, n, row);
+#endif
+    OpenRowPlain(ws, wt, P, xyz, area, n, row);
+}
+
 // Form factors from the nodes of t to node P of s (one row block).
 void FactorRow(const ModelState& m, int s, int t, const Vec3& P, float* row) {
     const SurfGeom& gs = m.SURF_GEOM(1, s);
     const SurfGeom& gt = m.SURF_GEOM(1, t);
     bool warned = false;
     const bool listed = m.N_OBST(1, s, t) > 0;
+    if (!listed && m.N_NODES(t) > 0) {
+        OpenRow(gs.W, gt.W, P, &m.NODE_XYZ(t, 1), &m.NODE_AREA(t, 1), m.N_NODES(t), row);
+        return;
+    }
     for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
         const Vec3 D = m.NODE_XYZ(t, mm) - P;
         const float a = Dot(D, gs.W);
@@ -139,7 +211,6 @@ std::shared_ptr<FormFactorCache> ComputeFactors(const ModelState& m, RunContext&
 // summation order of a single dot product (eight partial sums, the same on
 // every machine): the vector is read once for the four rows. The AVX build
 // of the same code only runs it faster.
-typedef float Float8 __attribute__((vector_size(32)));
 
 inline float Combine(const Float8& acc) {
     return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
