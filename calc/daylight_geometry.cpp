@@ -8,12 +8,6 @@
 
 namespace mv::kelvo {
 
-bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1,
-             float* a2) {
-    if (Dot(d, m.SURF_GEOM(e, n).W) > 0.0f) return false;
-    return RAYSEG(m, P, d, kRayLength, e, n, a1, a2) == 1;
-}
-
 bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int e, int n, float* a1,
             float* a2) {
     return RAYSEG(m, P, D, t_max, e, n, a1, a2) == 1;

@@ -1,6 +1,7 @@
 // Ray tests of the daylight modules on top of RAYRECT and RAYSEG.
 #pragma once
 #include "calc/model_state.h"
+#include "calc/numeric.h"
 
 namespace mv::kelvo {
 
@@ -10,8 +11,12 @@ constexpr float kRayLength = 1e30f;
 // The ray from P along d reaches the front side of surface n of enclosure e
 // (d . W <= 0) at a positive distance. a1, a2 receive the in-plane
 // coordinates of the crossing.
-bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1 = nullptr,
-             float* a2 = nullptr);
+inline bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n,
+                    float* a1 = nullptr, float* a2 = nullptr) {
+    const SurfGeom& s = m.SURF_GEOM(e, n);
+    if (Dot(d, s.W) > 0.0f) return false;
+    return SegmentCrosses(s, P, d, kRayLength, a1, a2) == 1;
+}
 
 // Surface n of enclosure e lies across the segment P + t D, 0 < t < t_max
 // (either side counts); t_max = kRayLength makes it a ray.
