@@ -280,29 +280,36 @@ void BuildDirectPairs(const ModelState& m, DaylightGeometryCache& cache) {
                 cache.direct.push_back(std::move(blk));
             }
     const size_t blocks = cache.direct.size();
-    std::vector<std::vector<NodeParts>> parts(blocks);
-    std::vector<size_t> first(blocks + 1, 0);
-    size_t cost = 0;
-    for (size_t k = 0; k < blocks; ++k) {
-        const DirectBlock& blk = cache.direct[k];
-        parts[k].resize(static_cast<size_t>(m.N_NODES(blk.s)));
-        first[k + 1] = first[k] + parts[k].size();
-        cost += parts[k].size() * static_cast<size_t>(m.N_NODES(blk.w)) * 50;
-    }
-    const size_t items = first[blocks];
-    ParallelFor(items, GrainFor(items == 0 ? 1 : cost / items), [&](size_t b, size_t e) {
-        size_t k =
-            static_cast<size_t>(std::upper_bound(first.begin(), first.end(), b) - first.begin()) -
-            1;
-        for (size_t i = b; i < e; ++i) {
-            while (i >= first[k + 1]) ++k;
-            const DirectBlock& blk = cache.direct[k];
-            BuildNodeParts(m, blk.s, blk.w, i - first[k], parts[k][i - first[k]]);
+    // Batches of consecutive blocks of at least kBatchNodes nodes: each
+    // batch's nodes in one loop, then its blocks flattened, so that the
+    // parts of only one batch are held at a time.
+    constexpr size_t kBatchNodes = 4096;
+    for (size_t k0 = 0; k0 < blocks;) {
+        std::vector<std::vector<NodeParts>> parts;
+        std::vector<size_t> first(1, 0);
+        size_t cost = 0, k1 = k0;
+        for (; k1 < blocks && first.back() < kBatchNodes; ++k1) {
+            const DirectBlock& blk = cache.direct[k1];
+            parts.emplace_back(static_cast<size_t>(m.N_NODES(blk.s)));
+            first.push_back(first.back() + parts.back().size());
+            cost += parts.back().size() * static_cast<size_t>(m.N_NODES(blk.w)) * 50;
         }
-    });
-    ParallelFor(blocks, 1, [&](size_t b, size_t e) {
-        for (size_t k = b; k < e; ++k) FlattenBlock(parts[k], cache.direct[k]);
-    });
+        const size_t items = first.back();
+        ParallelFor(items, GrainFor(items == 0 ? 1 : cost / items), [&](size_t b, size_t e) {
+            size_t k = static_cast<size_t>(std::upper_bound(first.begin(), first.end(), b) -
+                                           first.begin()) -
+                       1;
+            for (size_t i = b; i < e; ++i) {
+                while (i >= first[k + 1]) ++k;
+                const DirectBlock& blk = cache.direct[k0 + k];
+                BuildNodeParts(m, blk.s, blk.w, i - first[k], parts[k][i - first[k]]);
+            }
+        });
+        ParallelFor(parts.size(), 1, [&](size_t b, size_t e) {
+            for (size_t k = b; k < e; ++k) FlattenBlock(parts[k], cache.direct[k0 + k]);
+        });
+        k0 = k1;
+    }
     cache.direct_ready = true;
 }
 
