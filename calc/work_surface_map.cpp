@@ -48,51 +48,69 @@ void AddScaled(float* sum, const float* row, float f, int width) {
 }
 
 // Columns c0 .. c1 - 1 of the vectors v0 .. v0 + kV - 1 (eight floats each)
-// of sum: two columns at a time, held in registers over the ns rows.
+// of sum, added to what sum holds: rows in blocks of kRows (so that the
+// block's factors and tmp rows stay in the first-level cache), two columns
+// at a time held in registers over the rows of a block.
 template <int kV>
 __attribute__((always_inline)) inline void ColumnBlock(const float* F, size_t columns, int ns,
                                                        const float* tmp, size_t w, size_t v0,
                                                        size_t c0, size_t c1, float* sum) {
-    size_t c = c0;
-    for (; c + 2 <= c1; c += 2) {
-        Float8 a[kV], b[kV];
-        for (int k = 0; k < kV; ++k) a[k] = b[k] = Float8{0, 0, 0, 0, 0, 0, 0, 0};
-        const float* f = F + c;
-        const float* t = tmp + v0;
-        for (int n = 0; n < ns; ++n, f += columns, t += w) {
-            const Float8 fa = {f[0], f[0], f[0], f[0], f[0], f[0], f[0], f[0]};
-            const Float8 fb = {f[1], f[1], f[1], f[1], f[1], f[1], f[1], f[1]};
+    constexpr int kRows = 16;
+    for (int n0 = 0; n0 < ns; n0 += kRows) {
+        const int n1 = std::min(ns, n0 + kRows);
+        size_t c = c0;
+        for (; c + 2 <= c1; c += 2) {
+            float* sa = sum + (c - c0) * w + v0;
+            Float8 a[kV], b[kV];
+#pragma GCC unroll 4
             for (int k = 0; k < kV; ++k) {
-                Float8 x;
-                std::memcpy(&x, t + 8 * k, sizeof x);
-                a[k] += fa * x;
-                b[k] += fb * x;
+                std::memcpy(&a[k], sa + 8 * k, sizeof a[k]);
+                std::memcpy(&b[k], sa + w + 8 * k, sizeof b[k]);
+            }
+            const float* f = F + static_cast<size_t>(n0) * columns + c;
+            const float* t = tmp + static_cast<size_t>(n0) * w + v0;
+            for (int n = n0; n < n1; ++n, f += columns, t += w) {
+                const Float8 fa = {f[0], f[0], f[0], f[0], f[0], f[0], f[0], f[0]};
+                const Float8 fb = {f[1], f[1], f[1], f[1], f[1], f[1], f[1], f[1]};
+#pragma GCC unroll 4
+                for (int k = 0; k < kV; ++k) {
+                    Float8 x;
+                    std::memcpy(&x, t + 8 * k, sizeof x);
+                    a[k] += fa * x;
+                    b[k] += fb * x;
+                }
+            }
+#pragma GCC unroll 4
+            for (int k = 0; k < kV; ++k) {
+                std::memcpy(sa + 8 * k, &a[k], sizeof a[k]);
+                std::memcpy(sa + w + 8 * k, &b[k], sizeof b[k]);
             }
         }
-        float* sa = sum + (c - c0) * w + v0;
-        std::memcpy(sa, a, sizeof a);
-        std::memcpy(sa + w, b, sizeof b);
-    }
-    if (c < c1) {
-        Float8 a[kV];
-        for (int k = 0; k < kV; ++k) a[k] = Float8{0, 0, 0, 0, 0, 0, 0, 0};
-        const float* f = F + c;
-        const float* t = tmp + v0;
-        for (int n = 0; n < ns; ++n, f += columns, t += w) {
-            const Float8 fa = {f[0], f[0], f[0], f[0], f[0], f[0], f[0], f[0]};
-            for (int k = 0; k < kV; ++k) {
-                Float8 x;
-                std::memcpy(&x, t + 8 * k, sizeof x);
-                a[k] += fa * x;
+        if (c < c1) {
+            float* sa = sum + (c - c0) * w + v0;
+            Float8 a[kV];
+#pragma GCC unroll 4
+            for (int k = 0; k < kV; ++k) std::memcpy(&a[k], sa + 8 * k, sizeof a[k]);
+            const float* f = F + static_cast<size_t>(n0) * columns + c;
+            const float* t = tmp + static_cast<size_t>(n0) * w + v0;
+            for (int n = n0; n < n1; ++n, f += columns, t += w) {
+                const Float8 fa = {f[0], f[0], f[0], f[0], f[0], f[0], f[0], f[0]};
+#pragma GCC unroll 4
+                for (int k = 0; k < kV; ++k) {
+                    Float8 x;
+                    std::memcpy(&x, t + 8 * k, sizeof x);
+                    a[k] += fa * x;
+                }
             }
+#pragma GCC unroll 4
+            for (int k = 0; k < kV; ++k) std::memcpy(sa + 8 * k, &a[k], sizeof a[k]);
         }
-        std::memcpy(sum + (c - c0) * w + v0, a, sizeof a);
     }
 }
 
 // sum(c - c0, .) = sum over the rows n of F(n, c) tmp(n, .), for the
-// columns c0 .. c1 - 1 of the ns rows of F (width-wide rows of tmp and sum),
-// each sum taken over n in ascending order.
+// columns c0 .. c1 - 1 of the ns rows of F (width-wide rows of tmp and sum,
+// sum zero on entry), each sum taken over n in ascending order.
 template <int kDummy>
 __attribute__((always_inline)) inline void ColumnSumsImpl(const float* F, size_t columns, int ns,
                                                           const float* tmp, int width, size_t c0,
