@@ -28,20 +28,6 @@ bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const 
     return true;
 }
 
-Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2) {
-    const float k = (g.X3 - g.X2) / g.X1;
-    const float f = std::fabs(k - 1.0f) < 0.001f ? 0.0f : 1.0f;
-    const float h = f * k;
-    const float y = (1.0f - std::sqrt(std::max(0.0f, 1.0f - (1.0f - k * k) * r1))) / (1.0f - h) +
-                    (1.0f - f) * r1;
-    const float x = (1.0f - (1.0f - k) * y) * g.X1 * r2 + y * g.X2;
-    return g.Origin() + x * g.U + (y * g.Y) * g.V;
-}
-
-Vec3 CosineDirection(const SurfGeom& g, float r, float phi) {
-    return std::sqrt(r) * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r) * g.W;
-}
-
 int WalkSurrounding(const ModelState& m, const Vec3& P, const Vec3& d, int e, int s, float* a1,
                     float* a2) {
     const int count = m.ENCL_COUNT(e);

@@ -1,5 +1,8 @@
 // Ray tests of the daylight modules on top of RAYRECT and RAYSEG.
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "calc/model_state.h"
 #include "calc/numeric.h"
 
@@ -33,12 +36,22 @@ bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const 
 // The point of surface g (a trapezoid: X1 long at its origin, from X2 to X3
 // at height Y) for two uniform numbers r1, r2 in 0..1, spread evenly over
 // its area.
-Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2);
+inline Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2) {
+    const float k = (g.X3 - g.X2) / g.X1;
+    const float f = std::fabs(k - 1.0f) < 0.001f ? 0.0f : 1.0f;
+    const float h = f * k;
+    const float y = (1.0f - std::sqrt(std::max(0.0f, 1.0f - (1.0f - k * k) * r1))) / (1.0f - h) +
+                    (1.0f - f) * r1;
+    const float x = (1.0f - (1.0f - k) * y) * g.X1 * r2 + y * g.X2;
+    return g.Origin() + x * g.U + (y * g.Y) * g.V;
+}
 
 // A direction into the half-space in front of surface g at the azimuth phi
 // (radians, from U towards V), with sin^2 of its angle from W equal to r:
 // cosine-weighted for r uniform in 0..1.
-Vec3 CosineDirection(const SurfGeom& g, float r, float phi);
+inline Vec3 CosineDirection(const SurfGeom& g, float r, float phi) {
+    return std::sqrt(r) * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r) * g.W;
+}
 
 // Looks from P along d into the surrounding enclosure e of a window, for
 // the room surface s the ray belongs to: the surfaces of e are walked in

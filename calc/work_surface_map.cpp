@@ -162,7 +162,7 @@ void ColumnSums(const float* F, size_t columns, int ns, const float* tmp, int wi
 #if defined(__x86_64__)
 typedef int Int8 __attribute__((vector_size(32)));
 
-__attribute__((target("avx2,fma"))) Float8 PeakOf(Float8 x) {
+__attribute__((target("avx2,fma"), always_inline)) inline Float8 PeakOf(Float8 x) {
     const Float8 one = {1, 1, 1, 1, 1, 1, 1, 1}, half = one * 0.5f;
     x = x > one ? one : x;
     x = x < -one ? -one : x;
