@@ -49,6 +49,34 @@ TEST(TextFile, AtomicWriteReplacesWholeOrKeepsOld) {
     EXPECT_TRUE(mv::WriteTextFileAtomic(f, "three\n"));
 }
 
+// Output another writer puts into a file beside the target replaces the
+// target only when committed.
+TEST(TextFile, TemporaryBesideCommittedOrRemoved) {
+    mv::TestDir tmp("/tmp/mvcommon");
+    const std::string f = tmp.Path("sky.rad");
+    ASSERT_TRUE(tmp.Write("sky.rad", "old"));
+    std::string err;
+    const std::string t = mv::CreateTemporaryBeside(f, &err);
+    ASSERT_FALSE(t.empty()) << err;
+    EXPECT_EQ(mv::DirName(t), tmp.path());
+    EXPECT_EQ(tmp.Read("sky.rad"), "old");
+    ASSERT_TRUE(tmp.Write(mv::BaseName(t), "new"));
+    EXPECT_TRUE(mv::CommitTemporary(t, f, &err)) << err;
+    EXPECT_EQ(tmp.Read("sky.rad"), "new");
+    EXPECT_FALSE(mv::FileExists(t));
+    // A read-only target is neither prepared for nor replaced.
+    chmod(f.c_str(), 0444);
+    EXPECT_EQ(mv::CreateTemporaryBeside(f, &err), "");
+    EXPECT_NE(err.find("cannot write"), std::string::npos);
+    chmod(f.c_str(), 0644);
+    const std::string t2 = mv::CreateTemporaryBeside(f);
+    chmod(f.c_str(), 0444);
+    EXPECT_FALSE(mv::CommitTemporary(t2, f, &err));
+    EXPECT_FALSE(mv::FileExists(t2));
+    EXPECT_EQ(tmp.Read("sky.rad"), "new");
+    EXPECT_EQ(mv::CreateTemporaryBeside(tmp.Path("no/such/x")), "");
+}
+
 TEST(Paths, Components) {
     EXPECT_EQ(mv::BaseName("a/b/c.in"), "c.in");
     EXPECT_EQ(mv::BaseName("a\\b\\c.in"), "c.in");
@@ -124,6 +152,20 @@ TEST(Process, OutputTailKeptWhileRelayed) {
     EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "[ -t 1 ] && echo terminal || echo pipe"}, o), 0);
     EXPECT_EQ(tail, terminal ? "terminal\r\n" : "pipe\n");
     EXPECT_EQ(mv::RunProgram("/nonexistent/program", "x", {}, o), -1);
+}
+
+// With the standard output in a file, the kept end is that of the errors.
+TEST(Process, ErrorTailKeptWhenOutputRedirected) {
+    mv::TestDir tmp("/tmp/mvcommon");
+    std::string sh = mv::FindProgram("sh", "");
+    ASSERT_FALSE(sh.empty());
+    std::string tail;
+    mv::RunOptions o;
+    o.stdout_path = tmp.Path("out.txt");
+    o.output_tail = &tail;
+    EXPECT_EQ(mv::RunProgram(sh, "sh", {"-c", "echo data; echo bad input >&2; exit 2"}, o), 2);
+    EXPECT_EQ(tail, "bad input\n");
+    EXPECT_EQ(tmp.Read("out.txt"), "data\n");
 }
 
 TEST(Process, SplitWordsLikeAShellWithoutExpansion) {

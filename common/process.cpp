@@ -79,10 +79,10 @@ bool WriteAll(int fd, const char* data, size_t n) {
     return true;
 }
 
-// Copies the child's output from `from` to our standard output and the
-// tail until the child's side is closed; with `keys`, our standard input
-// goes to `from` (the child's terminal) meanwhile.
-void Relay(int from, bool keys, std::string& tail, size_t limit) {
+// Copies the child's output from `from` to `to` and the tail until the
+// child's side is closed; with `keys`, our standard input goes to `from`
+// (the child's terminal) meanwhile.
+void Relay(int from, int to, bool keys, std::string& tail, size_t limit) {
     char buf[4096];
     for (;;) {
         pollfd fds[2] = {{from, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
@@ -96,7 +96,7 @@ void Relay(int from, bool keys, std::string& tail, size_t limit) {
             if (r < 0 && errno == EINTR) continue;
             if (r <= 0) return;  // EIO on a terminal whose child side is closed
             KeepTail(tail, limit, buf, static_cast<size_t>(r));
-            WriteAll(STDOUT_FILENO, buf, static_cast<size_t>(r));
+            WriteAll(to, buf, static_cast<size_t>(r));
         }
         if (keys && (fds[1].revents & POLLIN)) {
             const ssize_t r = ::read(STDIN_FILENO, buf, sizeof buf);
@@ -117,8 +117,9 @@ int RunProgram(const std::string& program, const std::string& arg0,
     for (auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
 
-    const bool relay = options.output_tail && options.stdout_path.empty();
-    const bool own_terminal = relay && ::isatty(STDOUT_FILENO);
+    const bool relay = options.output_tail != nullptr;
+    const bool relay_errors = relay && !options.stdout_path.empty();
+    const bool own_terminal = relay && !relay_errors && ::isatty(STDOUT_FILENO);
     int parent_end = -1;  // our side of the child's terminal or pipe
     std::string terminal_name;
     int pipe_fds[2] = {-1, -1};
@@ -147,7 +148,7 @@ int RunProgram(const std::string& program, const std::string& arg0,
         posix_spawn_file_actions_adddup2(&fa, 0, 1);
         posix_spawn_file_actions_adddup2(&fa, 0, 2);
     } else if (relay) {
-        posix_spawn_file_actions_adddup2(&fa, pipe_fds[1], 1);
+        posix_spawn_file_actions_adddup2(&fa, pipe_fds[1], relay_errors ? 2 : 1);
     }
     if (!options.stdout_path.empty()) {
         int flags = O_WRONLY | O_CREAT | (options.append_stdout ? O_APPEND : O_TRUNC);
@@ -177,7 +178,8 @@ int RunProgram(const std::string& program, const std::string& arg0,
             ::cfmakeraw(&raw);
             ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
         }
-        Relay(parent_end, keys, *options.output_tail, options.output_tail_size);
+        Relay(parent_end, relay_errors ? STDERR_FILENO : STDOUT_FILENO, keys, *options.output_tail,
+              options.output_tail_size);
         if (keys) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
         ::close(parent_end);
     }

@@ -18,11 +18,12 @@ struct RunOptions {
     bool append_stdout = false;
     std::string stdin_path;  // "" keeps the parent's standard input
     std::string cwd;         // "" keeps the current directory
-    // When set (and stdout_path is ""), the child's output still reaches the
-    // parent's standard output, and its last `output_tail_size` bytes are
-    // kept here. On a terminal the child gets a terminal of its own (with
-    // standard error and input) that the parent relays; else its standard
-    // output goes through a pipe.
+    // When set, the last `output_tail_size` bytes the child writes are kept
+    // here, and they still reach the parent. With stdout_path "": its
+    // standard output, relayed to the parent's; on a terminal the child gets
+    // a terminal of its own (with standard error and input), else a pipe.
+    // With stdout_path set: its standard error, through a pipe, relayed to
+    // the parent's standard error.
     std::string* output_tail = nullptr;
     size_t output_tail_size = 4096;
 };

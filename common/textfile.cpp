@@ -50,27 +50,63 @@ std::string ToCrLf(const std::string& text) {
     return out;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-    // A read-only file is not replaced, as renaming over it would do.
+namespace {
+
+// A read-only file is not replaced, as renaming over it would do.
+bool ReplaceableOrReport(const std::string& path, std::string* error) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
         if (error) *error = "cannot write " + path + ": " + std::strerror(EACCES);
         return false;
     }
+    return true;
+}
+
+// The temporary file beside `path`, open for writing; -1 with `error` set.
+int OpenTemporaryBeside(const std::string& path, std::string& name, std::string* error) {
+    if (!ReplaceableOrReport(path, error)) return -1;
     std::string dir = DirName(path);
     std::string tmpl = JoinPath(dir.empty() ? "." : dir, "." + BaseName(path) + ".XXXXXX");
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = mkstemp(buf.data());
     if (fd < 0) {
         if (error) *error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
+        return -1;
     }
     // mkstemp creates 0600; give the file the usual permissions.
     mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
+    name = buf.data();
+    return fd;
+}
+
+}  // namespace
+
+std::string CreateTemporaryBeside(const std::string& path, std::string* error) {
+    std::string name;
+    int fd = OpenTemporaryBeside(path, name, error);
+    if (fd < 0) return "";
+    ::close(fd);
+    return name;
+}
+
+bool CommitTemporary(const std::string& temporary, const std::string& path, std::string* error) {
+    bool ok = ReplaceableOrReport(path, error);
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+    std::string name;
+    int fd = OpenTemporaryBeside(path, name, error);
+    if (fd < 0) return false;
     const char* p = bytes.data();
     size_t left = bytes.size();
     bool ok = true;
@@ -89,15 +125,16 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         ok = false;
         saved = errno;
     }
-    if (ok && std::rename(name.data(), path.c_str()) != 0) {
+    if (ok && std::rename(name.c_str(), path.c_str()) != 0) {
         ok = false;
         saved = errno;
     }
     if (!ok) {
-        ::unlink(name.data());
+        ::unlink(name.c_str());
         if (error) *error = "cannot write " + path + ": " + std::strerror(saved);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool WriteTextFileAtomic(const std::string& path, const std::string& text, std::string* error) {

@@ -26,6 +26,15 @@ std::string ToCrLf(const std::string& text);
 bool WriteFileAtomic(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 
+// For output that another writer (a child program) puts into the file: a new
+// empty file beside `path` (the same directory, a hidden name made from the
+// file's, the usual permissions); "" with `error` set when it cannot be
+// made, or when `path` is a read-only file, which is not replaced.
+std::string CreateTemporaryBeside(const std::string& path, std::string* error = nullptr);
+// Renames that file over `path`; on failure it is removed and `error` says why.
+bool CommitTemporary(const std::string& temporary, const std::string& path,
+                     std::string* error = nullptr);
+
 // WriteFileAtomic of ToCrLf(text).
 bool WriteTextFileAtomic(const std::string& path, const std::string& text,
                          std::string* error = nullptr);

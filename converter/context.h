@@ -8,6 +8,7 @@
 
 #include "converter/cad_model.h"
 #include "converter/mapping.h"
+#include "converter/model_data.h"
 #include "shell/core/material_database.h"
 
 namespace vexor {
@@ -31,6 +32,7 @@ struct ConverterContext {
     std::string acmodfile, actexfile, acradfile, acriffile, acdeffile, ackvfile, actmbrxfile;
 
     // Installation.
+    std::string mirtova;      // the installation root, as MIRTOVA gives it
     std::string instpath;     // MIRTOVA + "/data"
     std::string matfilename;  // the material database
 
@@ -55,6 +57,16 @@ struct ConverterContext {
 
     // The parameters file.
     int16_t flag_defaults = 0;  // a parameters file has been read completely
+    kv_model_data gen;          // its settings and the element counts
+    tmbrx_model_data skdata;    // its energy-link settings
+    std::array<float, 12> bw_linke = kDefaultLinke;
+    float def_version = 0;  // 1.0 or 2.0: the version of the file read
+    std::string strcity;    // site name
+    std::string acsspfile;  // sunshine-probability file
+    std::string acholfile;  // holiday file
+    int16_t edited_param = 0;
+    // Site of the control file's energy-link lines (Radiance target).
+    float orx_alat = 0, orx_along = 0, orx_mer = 0, orx_rhogr = 0;
 
     // The material database, read on first use (MaterialDatabaseOf).
     MaterialDatabase database;

@@ -9,6 +9,7 @@ namespace vexor {
 
 int InitValues(ConverterContext& ctx, const char* mirtova) {
     if (mirtova == nullptr) return 15;
+    ctx.mirtova = mirtova;
     ctx.instpath = mv::JoinPath(mirtova, "data");
     return 0;
 }

@@ -12,31 +12,9 @@
 namespace vexor {
 namespace {
 
-struct P {
-    double x, y, z;
-};
-
-CadLine Line(int code, P s, P f, double base = 0) {
-    CadLine l;
-    l.code = code;
-    l.base = static_cast<float>(base);
-    l.sx = static_cast<float>(s.x);
-    l.sy = static_cast<float>(s.y);
-    l.sz = static_cast<float>(s.z);
-    l.fx = static_cast<float>(f.x);
-    l.fy = static_cast<float>(f.y);
-    l.fz = static_cast<float>(f.z);
-    l.linkpt = l.linkel = kUnlinked;
-    return l;
-}
-
-CadModel Model(std::vector<CadLine> lines, float scale = 1) {
-    CadModel m;
-    m.scale = scale;
-    m.line = std::move(lines);
-    m.lines = static_cast<int>(m.line.size()) - 1;
-    return m;
-}
+using vexor_test::Line;
+using vexor_test::Model;
+using vexor_test::P;
 
 // The closed polygon through line i: each line ends where the next starts.
 void ExpectClosedChain(const CadModel& m, int i, size_t n) {

@@ -1,10 +1,16 @@
 #include "converter/vexor_main.h"
 
+#include <cstdio>
+
+#include "common/paths.h"
 #include "converter/context.h"
+#include "converter/daylight_model.h"
+#include "converter/file_naming.h"
 #include "converter/input_files.h"
 #include "converter/parameters_file.h"
 #include "converter/plane_linking.h"
 #include "converter/response_file.h"
+#include "converter/scene_writer.h"
 
 namespace vexor {
 namespace {
@@ -13,15 +19,49 @@ const char kNotice[] = "Model converter of the MIRTOVA lighting-design suite";
 
 }  // namespace
 
-int RunConversion(ConverterContext& ctx) {
+void RemoveOldOutput(ConverterContext& ctx) {
+    std::vector<int> types;
+    if (ctx.target_program == kTargetRadiance) {
+        types.push_back(kFileScene);
+        if (ctx.create_rif > 0) types.push_back(kFileSibling);
+    } else {
+        types.push_back(kFileDaylightModel);
+        if (ctx.target_program == kTargetEnergyLink) types.push_back(kFileLink);
+    }
+    // Names are checked quietly here; the writers report a bad one.
+    ConverterContext quiet;
+    quiet.be_quiet = 1;
+    quiet.acradfile = ctx.acradfile;
+    quiet.acriffile = ctx.acriffile;
+    quiet.ackvfile = ctx.ackvfile;
+    quiet.actmbrxfile = ctx.actmbrxfile;
+    auto remove = [](const std::string& path) {
+        const std::string old = mv::ResolveCaseInsensitive(path);
+        if (old.empty() || !mv::IsRegularFile(old)) return false;
+        std::remove(old.c_str());
+        return true;
+    };
+    for (int type : types)
+        if (getfspec(quiet, type) > 0) remove(quiet.defspec);
+    // The view files of the scene, numbered from 1.
+    if (ctx.target_program == kTargetRadiance && getfspec(quiet, kFileView) > 0) {
+        for (int n = 1; remove(setupname(quiet.defpath, quiet.defname, "v" + std::to_string(n)));
+             ++n) {
+        }
+    }
+}
+
+void RunConversion(ConverterContext& ctx) {
+    RemoveOldOutput(ctx);
     if (ctx.target_program == kTargetRadiance) {
         if (ctx.create_rif == 2) defaults_read(ctx, 0);
+        if (!ctx.input_failed) saverad(ctx);
+        if (ctx.create_rif == 2 && ctx.auto_convert && ctx.def_version == 1.0f) defaults_write(ctx);
     } else {
         defaults_read(ctx, 0);
+        if (!ctx.input_failed) savekelvo(ctx);
+        if (ctx.auto_convert && ctx.def_version == 1.0f) defaults_write(ctx);
     }
-    if (ctx.input_failed || !MaterialDatabaseOf(ctx)) return 0;
-    setupplane(ctx);
-    return checkprop(ctx, true);
 }
 
 int VexorMain(ConverterContext& ctx, const std::vector<std::string>& args, const char* mirtova) {

@@ -19,10 +19,15 @@ constexpr int kExitNoDefaults = 18;
 // the exit status.
 int VexorMain(ConverterContext& ctx, const std::vector<std::string>& args, const char* mirtova);
 
-// What a conversion does once its files are loaded: nothing when an input
-// file was missing or damaged; otherwise the material database is read, the
-// lines are linked into planes and their mapping is checked. 1 when all of
-// it passed.
-int RunConversion(ConverterContext& ctx);
+// Removes the output files of the same names as the conversion is to write,
+// so that none stays behind looking like its result.
+void RemoveOldOutput(ConverterContext& ctx);
+
+// What a conversion does once its files are loaded: the old output files
+// removed, the parameters file of the response file read, then nothing
+// more when an input file was missing or damaged; otherwise the Radiance or
+// the daylight conversion; last, a version-1 parameters file rewritten when
+// the response file asks for it.
+void RunConversion(ConverterContext& ctx);
 
 }  // namespace vexor

@@ -1,6 +1,7 @@
 #include "converter/vexor_main.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -117,7 +118,14 @@ TEST(VexorMain, TheTestRoomIsReadLinkedAndChecked) {
         ASSERT_EQ(run.status, kExitOk);
         const ConverterContext& ctx = run.ctx;
         EXPECT_FALSE(Printed(ctx, "Error")) << ctx.console_text;
-        EXPECT_FALSE(Printed(ctx, "Warning")) << ctx.console_text;
+        // The viewpoint line is the only one a daylight model leaves out.
+        const bool daylight = ctx.target_program != kTargetRadiance;
+        const std::string warning = "Warning: lines with codes >= 960 will be ignored!\n";
+        EXPECT_EQ(ctx.console_text.find("Warning"),
+                  daylight ? ctx.console_text.find(warning) : std::string::npos);
+        EXPECT_EQ(ctx.console_text.find("Warning", ctx.console_text.find("Warning") + 1),
+                  std::string::npos)
+            << ctx.console_text;
         EXPECT_TRUE(Printed(ctx, "Loading model " + inst.work() + "/room.mod\n"));
         EXPECT_TRUE(Printed(ctx, "Loading material mapping " + inst.work() + "/room.tex\n"));
         EXPECT_TRUE(Printed(ctx, "Searching for plane links\n"));
@@ -126,16 +134,17 @@ TEST(VexorMain, TheTestRoomIsReadLinkedAndChecked) {
         EXPECT_EQ(ctx.flag_model, 1);
         EXPECT_EQ(ctx.linked, 1);
         const CadModel& m = ctx.model;
-        ASSERT_EQ(m.count(), 18);
+        ASSERT_EQ(m.count(), 19);
         EXPECT_EQ(m.scale, 100.0f);
-        // Walls and window keep their vertical planes; floor, ceiling and
-        // work plane are closed polygons, the floor and the work plane drawn
+        // Walls and window keep their vertical planes (the room on their
+        // right); floor, ceiling and work plane are closed polygons, the floor
+        // and the work plane drawn
         // anticlockwise (normal z -1), the ceiling clockwise (z 1).
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(m.line[i].linkpt, kUnlinked) << i;
             EXPECT_EQ(m.line[i].cz, 0.0f);
         }
-        EXPECT_EQ(m.line[4].cy, 1.0f);  // the window in the wall y = 0
+        EXPECT_EQ(m.line[4].cy, -1.0f);  // the window in the wall y = 0, the room on its right
         for (int head : {5, 9, 13}) {
             EXPECT_EQ(ChainLines(m, head).size(), 4u) << head;
             EXPECT_EQ(ChainHead(m, head), head);
@@ -145,6 +154,7 @@ TEST(VexorMain, TheTestRoomIsReadLinkedAndChecked) {
         EXPECT_EQ(m.line[13].cz, -1.0f);
         EXPECT_FLOAT_EQ(m.line[9].cc, 300.0f);
         EXPECT_FLOAT_EQ(m.line[13].cc, -80.0f);
+        EXPECT_EQ(m.line[18].propi, 40);          // the facade seen through the window
         EXPECT_EQ(m.line[17].linkpt, kUnlinked);  // the viewpoint
         EXPECT_EQ(m.line[17].propi, kNoEntry);
         EXPECT_EQ(m.line[4].propi, 30);
@@ -215,6 +225,15 @@ TEST(VexorMain, TheProgramRunsFromTheInstallation) {
     std::string out;
     ASSERT_TRUE(mv::ReadFileBytes(opt.stdout_path, out));
     EXPECT_NE(out.find("Searching for plane links\n"), std::string::npos) << out;
+    // This build's kelvoqxa calculates the model the program wrote.
+    ::mkdir((inst.root() + "/lumdata").c_str(), 0755);
+    opt.stdout_path = inst.work() + "/calc.txt";
+    EXPECT_EQ(
+        mv::RunProgram(std::string(MV_BINARY_DIR) + "/calc/kelvoqxa", "kelvoqxa", {"room.in"}, opt),
+        0);
+    std::string report;
+    EXPECT_TRUE(mv::ReadFileBytes(inst.work() + "/room.out", report));
+    EXPECT_NE(report.find("DATA FOR WORKING SURFACE NODES"), std::string::npos);
     EXPECT_EQ(mv::RunProgram(program, "vexor25", {}, opt), kExitUsage);
     ::unsetenv("MIRTOVA");
     EXPECT_EQ(mv::RunProgram(program, "vexor25", {"vexor.cfg"}, opt), kExitNotInstalled);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/textfile.h"
 #include "kit/managers.h"
@@ -166,10 +168,22 @@ void UIW_BIGNUM::DataSet(double number) {
         char buf[64];
         float as_float = static_cast<float>(number);
         bool is_float = static_cast<double>(as_float) == number;
+        auto reads_back = [&] {
+            double back = std::strtod(buf, nullptr);
+            return is_float ? static_cast<float>(back) == as_float : back == number;
+        };
         for (int digits = 1; digits <= 17; ++digits) {
             std::snprintf(buf, sizeof buf, "%.*g", digits, number);
-            double back = std::strtod(buf, nullptr);
-            if (is_float ? static_cast<float>(back) == as_float : back == number) break;
+            if (reads_back()) break;
+        }
+        // Few digits of a whole number give an exponent ("5e+01"): numbers of
+        // a usual size are written out ("50").
+        const double size = std::fabs(number);
+        if (std::strchr(buf, 'e') && size >= 1e-4 && size < 1e15) {
+            for (int decimals_needed = 0; decimals_needed <= 17; ++decimals_needed) {
+                std::snprintf(buf, sizeof buf, "%.*f", decimals_needed, number);
+                if (reads_back()) break;
+            }
         }
         text_ = buf;
     }

@@ -1,6 +1,8 @@
 // Text and number fields: typing, limits, numbers, multi-line texts.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "kit/kit.h"
 #include "kit/test_windows.h"
 #include "kit/testing.h"
@@ -33,6 +35,16 @@ TEST_F(Controls, FieldsTakeTypingWithinTheirLimits) {
     EXPECT_EQ(real->Text(), "0.1");
     real->DataSet(1.0 / 3.0);
     EXPECT_DOUBLE_EQ(real->DataGet(), 1.0 / 3.0);
+    // Whole numbers of a usual size are written out, not with an exponent.
+    for (auto [number, text] : {std::pair{50.0, "50"},
+                                {10.0, "10"},
+                                {-2000.0, "-2000"},
+                                {static_cast<double>(1200.0f), "1200"},
+                                {1e20, "1e+20"},
+                                {0.00001, "1e-05"}}) {
+        real->DataSet(number);
+        EXPECT_EQ(real->Text(), text);
+    }
     real->SetText("");
     EXPECT_EQ(real->DataGet(), 0.0);
     real->decimals = 2;

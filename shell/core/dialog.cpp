@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/textfile.h"
@@ -94,26 +95,52 @@ bool ReadNumber(const UI_WINDOW_OBJECT* field, bool integer, double* value) {
 
 }  // namespace
 
+namespace {
+
+std::string Limits(const FIELD_RANGE& range) {
+    return LimitText(range.minimum) + " to " + LimitText(range.maximum);
+}
+
+std::string NumberMessage(const FIELD_RANGE& range) {
+    return range.name + " must be from " + Limits(range) + ".";
+}
+
+}  // namespace
+
+std::string NumberRangeProblem(double value, const FIELD_RANGE& range) {
+    // Limits computed from other fields (a window inside its wall) carry the
+    // rounding of double arithmetic: a value equal to one in its shortest
+    // decimals is inside.
+    const double slack = 1e-9 * std::max({1.0, std::fabs(range.minimum), std::fabs(range.maximum)});
+    if (std::isfinite(value) && value >= range.minimum - slack && value <= range.maximum + slack)
+        return "";
+    return NumberMessage(range);
+}
+
 std::string FieldRangeProblem(UI_WINDOW_OBJECT* control, const FIELD_RANGE& range) {
-    std::string limits = LimitText(range.minimum) + " to " + LimitText(range.maximum);
     bool integer = dynamic_cast<UIW_INTEGER*>(control) != nullptr;
     if (integer || dynamic_cast<UIW_BIGNUM*>(control)) {
         double value = 0;
-        if (ReadNumber(control, integer, &value) && value >= range.minimum &&
-            value <= range.maximum)
-            return "";
-        return range.name + " must be from " + limits + ".";
+        if (!ReadNumber(control, integer, &value)) return NumberMessage(range);
+        return NumberRangeProblem(value, range);
     }
     double length = static_cast<double>(control->Text().size());
     if (length >= range.minimum && length <= range.maximum) return "";
-    return range.name + " must have from " + limits + " characters.";
+    return range.name + " must have from " + Limits(range) + " characters.";
+}
+
+void ReportFieldProblem(UIW_WINDOW* dialog, const std::string& problem,
+                        const std::string& identifier) {
+    ShowErrorBox(problem);
+    if (!dialog) return;
+    if (auto* field = dialog->Get<UI_WINDOW_OBJECT>(identifier)) dialog->SetCurrent(field);
 }
 
 bool CheckFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges) {
     if (!dialog) return true;
     for (const FIELD_RANGE& range : ranges) {
         auto* field = dialog->Get<UIW_STRING>(range.identifier);
-        if (!field) continue;
+        if (!field || field->IsDisabled()) continue;
         std::string problem = FieldRangeProblem(field, range);
         if (problem.empty()) continue;
         ShowErrorBox(problem);
@@ -181,6 +208,23 @@ UIW_BUTTON* SetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const st
     return nullptr;
 }
 
+UIW_BUTTON* SetRadioByTextOrNone(UI_WINDOW_OBJECT* window, int position, const std::string& group,
+                                 const std::vector<std::string>& texts) {
+    if (position >= 0 && position < static_cast<int>(texts.size()))
+        if (UIW_BUTTON* button =
+                SetRadioByText(window, static_cast<uint16_t>(position), group, texts))
+            return button;
+    auto* holder = window ? window->Get<UIW_GROUP>(group) : nullptr;
+    if (!holder) return nullptr;
+    int bits = OS_SELECTED;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        UI_WINDOW_OBJECT* button = holder->Child(i);
+        if (button->IsRadioButton() && button->IsSelected())
+            button->HandleRequest(REQUEST_CLEAR_STATUS, &bits, CLASS_ID_WINDOW_OBJECT);
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- accessors
 
 namespace {
@@ -233,6 +277,25 @@ void SetListIndex(UI_WINDOW_OBJECT* window, uint16_t index, const std::string& i
     combo->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
 }
 
+void SetListIndexOrNone(UI_WINDOW_OBJECT* window, int index, const std::string& identifier) {
+    auto* combo = Control<UIW_COMBO_BOX>(window, identifier);
+    if (!combo) return;
+    if (index >= 0 && index < combo->Count()) {
+        SetListIndex(window, static_cast<uint16_t>(index), identifier);
+        return;
+    }
+    combo->SetCurrentIndex(-1);
+    combo->SetText("");
+    combo->HandleEvent(UI_EVENT(EVENT_REDISPLAY));
+}
+
+int GetListIndexOrNone(UI_WINDOW_OBJECT* window, int index, const std::string& identifier) {
+    auto* combo = Control<UIW_COMBO_BOX>(window, identifier);
+    if (!combo) return index;
+    int current = combo->CurrentIndex();
+    return current >= 0 ? current : index;
+}
+
 uint16_t GetRadioIndex(UI_WINDOW_OBJECT* window, uint16_t index,
                        const std::vector<std::string>& identifiers) {
     for (size_t i = 0; i < identifiers.size(); ++i) {
@@ -270,3 +333,19 @@ void SetTextField(UI_WINDOW_OBJECT* window, const std::string& text,
     if (auto* field = Control<UIW_STRING>(window, identifier))
         field->HandleRequest(REQUEST_SET_TEXT, const_cast<char*>(text.c_str()));
 }
+
+// ---------------------------------------------------------------- percent
+
+double ShortestDecimal(float value) {
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    char buf[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return std::strtod(buf, nullptr);
+}
+
+float ToPercent(float fraction) { return static_cast<float>(ShortestDecimal(fraction) * 100.0); }
+
+float FromPercent(float percent) { return static_cast<float>(ShortestDecimal(percent) / 100.0); }

@@ -78,10 +78,19 @@ struct FIELD_RANGE {
 // an error box ("Room width must be from 0.1 to 1000.", "Editor command must
 // have from 1 to 127 characters.") and becomes the current control. Gives
 // false then: the dialog stays open and the record is not touched. A missing
-// control passes.
+// control passes, and so does a disabled one (it, or a group around it, is
+// not selectable): the user could not change it, and its value is not used.
 bool CheckFieldRanges(UIW_WINDOW* dialog, const std::vector<FIELD_RANGE>& ranges);
 // The message of a field outside its range, "" when it is inside.
 std::string FieldRangeProblem(UI_WINDOW_OBJECT* control, const FIELD_RANGE& range);
+// The same for a number a dialog holds (a value it keeps in its member copy).
+// A value within a billionth of a limit counts as inside (limits computed
+// from other fields carry the rounding of their arithmetic).
+std::string NumberRangeProblem(double value, const FIELD_RANGE& range);
+// Shows the problem in an error box and makes the field current (when the
+// dialog has it).
+void ReportFieldProblem(UIW_WINDOW* dialog, const std::string& problem,
+                        const std::string& identifier);
 
 // A user function (bound by name from the resource file) that, called with
 // EVENT_SELECT, puts `program_event` at the end of the queue (the event
@@ -105,6 +114,11 @@ uint16_t GetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::
 // when the position is past the table or no button has that text.
 UIW_BUTTON* SetRadioByText(UI_WINDOW_OBJECT* window, uint16_t position, const std::string& group,
                            const std::vector<std::string>& texts);
+// SetRadioByText for a position held as int; a value that has no place in
+// the table (read from a file) shows no selection: every radio button of the
+// group is deselected, so that GetRadioByText then keeps the value.
+UIW_BUTTON* SetRadioByTextOrNone(UI_WINDOW_OBJECT* window, int position, const std::string& group,
+                                 const std::vector<std::string>& texts);
 
 // Control accessors. Each finds its control in the window with
 // Get<T>(identifier) and does nothing when no control of that class has it:
@@ -122,6 +136,13 @@ uint16_t GetListIndex(UI_WINDOW_OBJECT* window, uint16_t index, const std::strin
 // Makes the item at the position current, then sends the combo EVENT_CREATE
 // and EVENT_REDISPLAY; nothing when there is no item there.
 void SetListIndex(UI_WINDOW_OBJECT* window, uint16_t index, const std::string& identifier);
+// SetListIndex for a position the list has; for any other (a value read from
+// a file that has no place in the list) no item is current and the combo's
+// text is empty, so that GetListIndex then gives back the value it is given.
+void SetListIndexOrNone(UI_WINDOW_OBJECT* window, int index, const std::string& identifier);
+// Its counterpart: GetListIndex for positions held as int (a value outside
+// the list, negative ones too, comes back unchanged).
+int GetListIndexOrNone(UI_WINDOW_OBJECT* window, int index, const std::string& identifier);
 // UIW_BUTTON: the position in `identifiers` of the first existing button that
 // is selected; `index` when none is.
 uint16_t GetRadioIndex(UI_WINDOW_OBJECT* window, uint16_t index,
@@ -136,3 +157,13 @@ std::string GetTextField(UI_WINDOW_OBJECT* window, const std::string& text,
                          const std::string& identifier);
 // Sets the text (REQUEST_SET_TEXT: cut to the field's length).
 void SetTextField(UI_WINDOW_OBJECT* window, const std::string& text, const std::string& identifier);
+
+// Percent display of the fractions of records (reflectances, transmittances,
+// maintenance factors): dialogs show and take percent. Both work on the
+// shortest decimal of the float, so that 0.3 shows as 30 (not 30.000002) and
+// 30 stores 0.3.
+float ToPercent(float fraction);
+float FromPercent(float percent);
+// The shortest decimal that reads back as the float, as a double (0.3f gives
+// 0.3): how a dialog shows the value, and so how its limits compare.
+double ShortestDecimal(float value);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/testing.h"
 #include "shell/core/message_boxes.h"
 
@@ -313,6 +315,58 @@ TEST_F(DialogTest, OkChecksNameTheFirstFieldOutsideItsRange) {
         EXPECT_EQ(kit.Messages()[0].text, c.message) << at;
         EXPECT_EQ(dialog->Current(), dialog->Find(c.current)) << at;
     }
+}
+
+// A disabled field (or one in a disabled group) is not checked: the user
+// could not change it. Limits computed by arithmetic take their shortest
+// decimals.
+TEST_F(DialogTest, OkChecksSkipDisabledFieldsAndToleratesRoundedLimits) {
+    const std::vector<FIELD_RANGE> ranges = {{"RD_WIDTH", "Room width", 0.1, 10}};
+    dialog->Find("RD_WIDTH")->SetText("20");
+    SetControlsEnabled(dialog, {"RD_WIDTH"}, false);
+    EXPECT_TRUE(CheckFieldRanges(dialog, ranges));
+    SetControlsEnabled(dialog, {"RD_WIDTH"}, true);
+    EXPECT_FALSE(CheckFieldRanges(dialog, ranges));
+
+    const FIELD_RANGE offset{"X", "Window offset", -(4.1 - 1.3) / 2, (4.1 - 1.3) / 2};
+    EXPECT_EQ(NumberRangeProblem(1.4, offset), "");
+    EXPECT_EQ(NumberRangeProblem(-1.4, offset), "");
+    EXPECT_EQ(NumberRangeProblem(1.41, offset), "Window offset must be from -1.4 to 1.4.");
+    EXPECT_NE(NumberRangeProblem(std::nan(""), offset), "");
+}
+
+// Values with no place in a list or radio group (read from a file): no item
+// current, no button selected, and the value comes back unchanged.
+TEST_F(DialogTest, ValuesWithoutAPlaceShowNoSelectionAndComeBackUnchanged) {
+    SetListIndexOrNone(dialog, 1, "LIST_NUM");
+    EXPECT_EQ(GetListIndexOrNone(dialog, 7, "LIST_NUM"), 1);
+    EXPECT_EQ(kit.GetText("LIST_NUM", dialog), "one");
+    for (int outside : {3, -1, 1000}) {
+        SetListIndexOrNone(dialog, outside, "LIST_NUM");
+        EXPECT_EQ(kit.ListIndex("LIST_NUM", dialog), -1) << outside;
+        EXPECT_EQ(kit.GetText("LIST_NUM", dialog), "") << outside;
+        EXPECT_EQ(GetListIndexOrNone(dialog, outside, "LIST_NUM"), outside);
+    }
+
+    const std::vector<std::string> texts = {"A", "B", "C"};
+    EXPECT_EQ(SetRadioByTextOrNone(dialog, 2, "GRP", texts), dialog->Find("R_C"));
+    for (int outside : {3, -1}) {
+        EXPECT_EQ(SetRadioByTextOrNone(dialog, outside, "GRP", texts), nullptr);
+        for (const char* id : {"R_A", "R_B", "R_C"})
+            EXPECT_FALSE(dialog->Find(id)->IsSelected()) << id;
+        EXPECT_EQ(GetRadioByText(dialog, 77, "GRP", texts), 77);
+    }
+}
+
+TEST_F(DialogTest, PercentShowsTheFractionsShortestDecimal) {
+    struct Case {
+        float fraction, percent;
+    } cases[] = {{0.3f, 30}, {0.05f, 5}, {0.07f, 7}, {1, 100}, {0, 0}, {0.123f, 12.3f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToPercent(c.fraction), c.percent) << c.fraction;
+        EXPECT_EQ(FromPercent(c.percent), c.fraction) << c.percent;
+    }
+    EXPECT_EQ(ShortestDecimal(4.1f), 4.1);
 }
 
 TEST_F(DialogTest, UserFunctionsPostProgramEventsOnlyWhenSelected) {

@@ -129,8 +129,29 @@ constexpr int OPTION_EVENT_LAST = OPTION_EVENTS.last;
     X(OPTION_EVENTS, KV_CAD_OPTIONS, 15225)
 
 // The daylight shell's model dialogs (simple model, windows, general
-// parameters, site, materials, luminaire, sky).
-#define MV_KV_MODEL_DIALOG_EVENTS(X)
+// parameters, site, materials, luminaire, sky): what their user functions
+// and buttons post to the dialog itself, one family per dialog (the two
+// window dialogs share theirs).
+constexpr EVENT_RANGE KV_SIMPLE_MODEL_PROGRAM_EVENTS{12000, 12001};
+constexpr EVENT_RANGE KV_WINDOW_PROGRAM_EVENTS{12000, 12004};
+constexpr EVENT_RANGE KV_GENERAL_PARAMETERS_PROGRAM_EVENTS{12000, 12001};
+constexpr EVENT_RANGE KV_SITE_PROGRAM_EVENTS{12001, 12003};
+constexpr EVENT_RANGE KV_LUMINAIRE_PROGRAM_EVENTS{12001, 12002};
+#define MV_KV_MODEL_DIALOG_EVENTS(X)                                         \
+    X(KV_SIMPLE_MODEL_PROGRAM_EVENTS, KV_NO_OUTDOOR_OBSTRUCTION, 12000)      \
+    X(KV_SIMPLE_MODEL_PROGRAM_EVENTS, KV_ONE_OUTDOOR_OBSTRUCTION, 12001)     \
+    X(KV_WINDOW_PROGRAM_EVENTS, KV_NO_CURTAIN, 12000)                        \
+    X(KV_WINDOW_PROGRAM_EVENTS, KV_CURTAIN, 12001)                           \
+    X(KV_WINDOW_PROGRAM_EVENTS, KV_NO_OVERHANG, 12002)                       \
+    X(KV_WINDOW_PROGRAM_EVENTS, KV_OVERHANG, 12003)                          \
+    X(KV_WINDOW_PROGRAM_EVENTS, KV_CHANGE_WINDOW, 12004)                     \
+    X(KV_GENERAL_PARAMETERS_PROGRAM_EVENTS, KV_ACCURACY_PRESET, 12000)       \
+    X(KV_GENERAL_PARAMETERS_PROGRAM_EVENTS, KV_ACCURACY_USER_DEFINED, 12001) \
+    X(KV_SITE_PROGRAM_EVENTS, KV_SITE_SUN_AND_IRRADIANCE, 12001)             \
+    X(KV_SITE_PROGRAM_EVENTS, KV_SITE_GEOGRAPHICAL, 12002)                   \
+    X(KV_SITE_PROGRAM_EVENTS, KV_SITE_SUN_AND_ATMOSPHERE, 12003)             \
+    X(KV_LUMINAIRE_PROGRAM_EVENTS, KV_USE_LUMINAIRE_GROUP, 12001)            \
+    X(KV_LUMINAIRE_PROGRAM_EVENTS, KV_SELECT_LUMINAIRE_FILE, 12002)
 
 // The daylight shell's option, energy and import dialogs.
 #define MV_KV_OPTION_DIALOG_EVENTS(X)

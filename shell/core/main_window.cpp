@@ -15,6 +15,7 @@
 #include "shell/core/sunshine_run.h"
 #include "shell/daylight/main_window.h"
 #include "shell/daylight/ssp_dialog.h"
+#include "shell/radiance/rif_main_window.h"
 
 namespace {
 

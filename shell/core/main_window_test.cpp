@@ -23,6 +23,7 @@
 #include "shell/core/testing.h"
 #include "shell/daylight/main_window.h"
 #include "shell/daylight/ssp_dialog.h"
+#include "shell/radiance/rif_main_window.h"
 
 namespace {
 

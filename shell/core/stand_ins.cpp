@@ -15,19 +15,7 @@ void Decorate(UIW_WINDOW* window, const std::string& title) {
     window->Add(new UIW_PROMPT(2, 1, "This part is not available yet."));
 }
 
-// A shell window closes back to the main window (hidden, kept).
-void AddReturnButton(UIW_WINDOW* window) {
-    window->Add(new UIW_BUTTON(2, 3, 26, "&Return to main menu", BTF_DEFAULT_BUTTON, OF_NO_FLAGS,
-                               nullptr, EVENT_CLOSE));
-}
-
 }  // namespace
-
-RIF_MAIN_WINDOW::RIF_MAIN_WINDOW(const std::string&) : UIW_WINDOW(6, 4, 60, 14) {
-    advanced_flags |= AF_KEEP_OBJECT;
-    Decorate(this, "RADIANCE/ORBALIX");
-    AddReturnButton(this);
-}
 
 MV_STAND_IN_DIALOG::MV_STAND_IN_DIALOG(UI_WINDOW_OBJECT* owner, const std::string& title,
                                        int advanced, bool ok_closes)

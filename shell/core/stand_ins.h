@@ -1,17 +1,10 @@
 // Small stand-ins, with their final class names and events, for windows and
-// dialogs that are built out later: the Radiance shell window. Each one is a
-// window built by code that says it is not available yet; stand-in dialogs
-// derive from MV_STAND_IN_DIALOG.
+// A small stand-in for dialogs that are built out later: a window built by
+// code that says it is not available yet, with OK and Cancel.
 #pragma once
 #include <string>
 
 #include "shell/core/dialog.h"
-
-// A shell window: hidden and kept when closed.
-class RIF_MAIN_WINDOW : public UIW_WINDOW {
-public:
-    explicit RIF_MAIN_WINDOW(const std::string& initial_path = "");
-};
 
 // A dialog with OK and Cancel. Cancel closes it; OK sends completion_event
 // to the owner, or closes it too when `ok_closes` is set.

@@ -9,9 +9,14 @@
 #include "shell/core/runners.h"
 #include "shell/core/screen_manager.h"
 #include "shell/daylight/dialog_stand_ins.h"
+#include "shell/daylight/general_parameters_dialog.h"
 #include "shell/daylight/link_runs.h"
+#include "shell/daylight/materials_dialogs.h"
 #include "shell/daylight/parameters_file.h"
 #include "shell/daylight/runs.h"
+#include "shell/daylight/simple_model_dialog.h"
+#include "shell/daylight/site_dialog.h"
+#include "shell/daylight/window_dialogs.h"
 
 namespace {
 

@@ -32,9 +32,14 @@
 #include "shell/daylight/daylight_run_fixture.h"
 #include "shell/daylight/daylight_test_util.h"
 #include "shell/daylight/dialog_stand_ins.h"
+#include "shell/daylight/general_parameters_dialog.h"
 #include "shell/daylight/link_runs.h"
+#include "shell/daylight/materials_dialogs.h"
 #include "shell/daylight/model_file.h"
 #include "shell/daylight/runs.h"
+#include "shell/daylight/simple_model_dialog.h"
+#include "shell/daylight/site_dialog.h"
+#include "shell/daylight/window_dialogs.h"
 
 namespace {
 
@@ -260,8 +265,8 @@ TEST_F(KvWindowTest, EnablingFollowsTheOpenModel) {
 
     // The general parameters switch the plot and visualisation items.
     Send(KV_GENERAL_PARAMETERS);
-    window_->general_parameters_dialog->pelnor = 1;
-    window_->general_parameters_dialog->ivisu = 1;
+    SetCheckBox(window_->general_parameters_dialog, true, "KV_DO_ISOGRAPHICS");
+    SetCheckBox(window_->general_parameters_dialog, true, "KV_DO_VISUALIZATION");
     Post(DIALOG_OK);
     EXPECT_TRUE(Enabled("KV_OPT_VIEW_OUTPUT"));
     EXPECT_TRUE(Enabled("KV_OPT_VIEW_OUTPUT_OPTIONS"));
@@ -307,12 +312,13 @@ TEST_F(KvWindowTest, NewSimpleModelIsSavedAsThenReopened) {
     ASSERT_TRUE(IsOnScreen(geometry));
     EXPECT_EQ(geometry->completion_event, KV_NEW_SIMPLE_MODEL);
     EXPECT_EQ(window_->Title(), "KELVORANT/TAMBREXOL - New File");
-    EXPECT_EQ(geometry->room_width, Model().room_width) << "filled from the new model";
+    EXPECT_EQ(GetRealField(geometry, 0, "RD_WIDTH"), Model().room_width)
+        << "filled from the new model";
     EXPECT_EQ(window_->Document().modified, 0);
 
     // The geometry dialog's OK stores into the model.
-    geometry->room_width = 6.0f;
-    geometry->room_depth = 4.0f;
+    kit_->SetText("RD_WIDTH", "6", geometry);
+    kit_->SetText("RD_DEPTH", "4", geometry);
     Post(DIALOG_OK);
     EXPECT_FALSE(IsOnScreen(geometry));
     EXPECT_EQ(Model().room_width, 6.0f);
@@ -353,7 +359,7 @@ TEST_F(KvWindowTest, NewSimpleModelIsSavedAsThenReopened) {
     EXPECT_EQ(Model().room_depth, 4.0f);
     ASSERT_TRUE(IsOnScreen(geometry));
     EXPECT_EQ(geometry->completion_event, KV_EDIT_GEOMETRY);
-    EXPECT_EQ(geometry->room_width, 6.0f);
+    EXPECT_EQ(kit_->GetText("RD_WIDTH", geometry), "6");
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -381,10 +387,13 @@ TEST_F(KvWindowTest, ComprehensiveModelEditedAndSavedAsInAnotherDirectory) {
     Send(KV_WINDOWS);
     DLG_KV_EDIT_WINDOW_DATA* data = window_->window_data_dialog;
     ASSERT_TRUE(IsOnScreen(data));
-    EXPECT_EQ(data->window_count, 2);
-    ASSERT_EQ(data->windows.size(), 2u);
-    data->windows[0].reflectance = 0.2f;
-    data->windows[1].reflectance = 0.15f;
+    EXPECT_EQ(data->WindowCount(), 2);
+    ASSERT_EQ(data->Get<UIW_COMBO_BOX>("COMP_WINDOW_NAME_LIST")->Count(), 2);
+    kit_->SetText("ID_COMP_KV_WIN_REFLECTANCE", "20", data);
+    SetListIndex(data, 1, "COMP_WINDOW_NAME_LIST");  // the second name chosen
+    data->HandleEvent(UI_EVENT(KV_CHANGE_WINDOW));
+    EXPECT_EQ(data->CurrentWindow(), 1);
+    kit_->SetText("ID_COMP_KV_WIN_REFLECTANCE", "15", data);
     Post(DIALOG_OK);
     EXPECT_EQ(window_->Document().modified, 1);
     Send(KV_SAVE_MODEL);
@@ -417,7 +426,7 @@ TEST_F(KvWindowTest, CloseQuestionAnswers) {
         Open("room.in");
         Post(DIALOG_CANCEL);
         Send(KV_SITE);
-        window_->site_dialog->latitude = 12.5f;
+        kit_->SetText("SITE_LATITUDE", "12.5", window_->site_dialog);
         Post(DIALOG_OK);
         ASSERT_EQ(window_->Document().modified, 1);
         kit_->ClearMessages();
@@ -472,23 +481,27 @@ TEST_F(KvWindowTest, ModelDialogsStoreIntoTheOpenModel) {
     KV_MAIN_WINDOW* w = window_;
     const std::vector<Case> cases = {
         {KV_GENERAL_PARAMETERS, [w] { return w->general_parameters_dialog; },
-         [w] { w->general_parameters_dialog->title = "Office"; },
+         [this, w] { kit_->SetText("ID_KV_MODEL_NAME", "Office", w->general_parameters_dialog); },
          [this] { return Model().title == "Office"; }},
         {KV_EDIT_GEOMETRY, [w] { return w->simple_model_dialog; },
-         [w] { w->simple_model_dialog->room_height = 3.1f; },
+         [this, w] { kit_->SetText("RD_HEIGHT", "3.1", w->simple_model_dialog); },
          [this] { return Model().room_height == 3.1f; }},
         {KV_MATERIALS, [w] { return w->simple_materials_dialog; },
-         [w] { w->simple_materials_dialog->reflectances[5] = 80.0f; },
+         [this, w] { kit_->SetText("ID_RHO_FLOOR", "80", w->simple_materials_dialog); },
          [this] { return Model().surfaces[5].reflectance == 0.8f; }},
         {KV_LUMINAIRES, [w] { return w->simple_luminaire_dialog; },
-         [w] { w->simple_luminaire_dialog->luminaire_file = "lamp.ies"; },
+         [this, w] {
+             kit_->SetText("ID_KV_SIMPLE_LUM_FILE", "lamp.ies", w->simple_luminaire_dialog);
+         },
          [this] { return Model().lum_files[0] == "lamp.ies"; }},
-        {KV_SKY, [w] { return w->sky_dialog; }, [w] { w->sky_dialog->sky_position = 3; },
+        {KV_SKY, [w] { return w->sky_dialog; },
+         [w] { SetRadioByText(w->sky_dialog, 3, "GRP_SKY_TYPE", DLG_KV_SKY::SkyTexts()); },
          [this] { return Model().icld == 4; }},
-        {KV_SITE, [w] { return w->site_dialog; }, [w] { w->site_dialog->longitude = -3.5f; },
+        {KV_SITE, [w] { return w->site_dialog; },
+         [this, w] { kit_->SetText("SITE_LONGITUDE", "-3.5", w->site_dialog); },
          [this] { return Model().along == -3.5f; }},
         {KV_WINDOWS, [w] { return w->simple_window_dialog; },
-         [w] { w->simple_window_dialog->width[0] = 1.25f; },
+         [this, w] { kit_->SetText("ID_WIN_WIDTH", "1.25", w->simple_window_dialog); },
          [this] { return Model().win_width[0] == 1.25f; }},
     };
     for (const Case& c : cases) {
@@ -512,11 +525,11 @@ TEST_F(KvWindowTest, ModelDialogsStoreIntoTheOpenModel) {
     // The window count comes from the geometry dialog, also unconfirmed;
     // none gives the warning and no dialog.
     Send(KV_EDIT_GEOMETRY);
-    window_->simple_model_dialog->window_count_position = 3;
+    SetListIndex(window_->simple_model_dialog, 3, "LIST_WIN_NUM");
     Send(KV_WINDOWS);  // its windows button, the geometry dialog still open
-    EXPECT_EQ(window_->simple_window_dialog->window_count, 3);
+    EXPECT_EQ(window_->simple_window_dialog->WindowCount(), 3);
     Post(DIALOG_CANCEL);
-    window_->simple_model_dialog->window_count_position = 0;
+    SetListIndex(window_->simple_model_dialog, 0, "LIST_WIN_NUM");
     Post(DIALOG_OK);
     Send(KV_WINDOWS);
     EXPECT_FALSE(IsOnScreen(window_->simple_window_dialog));

@@ -18,12 +18,6 @@ constexpr size_t kTitleLimit = 127;
 
 bool SkyHasAtmosphere(int16_t icld) { return icld == 2 || icld == 4; }
 
-// The month loop of weather mode 2 must end and stay inside the month tables.
-bool TimeLoopValid(const KV_MODEL_RECORD& r) {
-    return r.mstep > 0 && r.deltat > 0 && r.mfirst >= 1 && r.mfirst <= 12 && r.mlast >= 1 &&
-           r.mlast <= 12;
-}
-
 // A file name as the reader keeps it: the line's first word, "\" as "/";
 // an empty line leaves the field as it was.
 void TakeFileName(const std::string& line, std::string& field) {
@@ -206,7 +200,7 @@ void KV_MODEL_RECORD::ReadModelFile(const std::string& path) {
         if (!next(line)) return;
         std::sscanf(line.c_str(), "%hd %hd %hd %hd %hd %hd %hd", &mfirst, &mlast, &mstep, &iday,
                     &tfirst, &tlast, &deltat);
-        if (!TimeLoopValid(*this)) {
+        if (!ModelTimeLoopValid(*this)) {
             status = kStatusBadFormat;
             return;
         }
@@ -234,16 +228,73 @@ void KV_MODEL_RECORD::ReadModelFile(const std::string& path) {
     ReadAtmosphericData(mv::ResolveOrSame(def_path));
 }
 
+bool ModelTimeLoopValid(const KV_MODEL_RECORD& r) {
+    return r.mstep > 0 && r.deltat > 0 && r.mfirst >= 1 && r.mfirst <= 12 && r.mlast >= 1 &&
+           r.mlast <= 12;
+}
+
+std::string ModelFileHead(const KV_MODEL_RECORD& r) {
+    // An energy-link run reads no report or Radiance lines and needs the
+    // plot: so the file says, while the record keeps the user's settings.
+    const bool link = r.link_run == 1;
+    const int16_t file_iwrite = link ? 0 : r.iwrite;
+    const int16_t file_pelnor = link ? 1 : r.pelnor;
+    const int16_t file_ivisu = link ? 0 : r.ivisu;
+
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << kModelMagic << '\n' << OneLine(r.title) << '\n';
+    out << r.model_kind << ' ' << r.link_run << ' ' << r.weather << ' ' << r.numit << ' '
+        << file_iwrite << ' ' << file_pelnor << ' ' << file_ivisu << ' ' << r.iaccuracy << ' '
+        << r.max_nodes << ' ' << r.nodes_density << '\n';
+    if (r.model_kind != 1) {
+        out << mv::ToSlashes(r.mod_path) << '\n'
+            << mv::ToSlashes(r.tex_path) << '\n'
+            << mv::ToSlashes(r.def_path) << '\n';
+    }
+    if (file_iwrite > 0) out << mv::ToSlashes(r.out_path) << '\n';
+    if (file_pelnor > 0) out << mv::ToSlashes(r.plt_path) << '\n';
+    if (file_ivisu == 1) {
+        out << mv::ToSlashes(r.rad_path) << '\n'
+            << mv::ToSlashes(r.lum_name) << '\n'
+            << mv::ToSlashes(r.lumdata_path) << '\n';
+    }
+    return out.str();
+}
+
+std::string ModelFileTrailer(const KV_MODEL_RECORD& r) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    switch (r.weather) {
+    case 1:
+        out << r.vandix1 << ' ' << r.etal1 << ' ' << r.skyc1 << ' ' << r.etal2 << ' ' << r.icld
+            << ' ' << r.rhogr << '\n';
+        out << r.betas << ' ' << r.psis << '\n';
+        break;
+    case 2:
+        out << r.site_name << '\n';
+        out << r.alat << ' ' << r.along << ' ' << r.tzn << ' ' << r.alt << ' ' << r.icld << ' '
+            << r.rhogr << '\n';
+        out << r.mfirst << ' ' << r.mlast << ' ' << r.mstep << ' ' << r.iday << ' ' << r.tfirst
+            << ' ' << r.tlast << ' ' << r.deltat << '\n';
+        if (SkyHasAtmosphere(r.icld) && ModelTimeLoopValid(r)) {
+            for (int m = r.mfirst; m <= r.mlast; m += r.mstep)
+                out << r.w[m - 1] << ' ' << r.bw[m - 1] << '\n';
+        }
+        break;
+    case 3:
+        out << r.betas << ' ' << r.psis << ' ' << r.alt << ' ' << r.icld << ' ' << r.rhogr << '\n';
+        if (SkyHasAtmosphere(r.icld)) out << r.w1 << ' ' << r.bw1 << '\n';
+        break;
+    default:
+        break;
+    }
+    return out.str();
+}
+
 void KV_MODEL_RECORD::WriteModelFile() {
     status = kStatusOk;
     const bool simple = model_kind == 1;
-
-    // An energy-link run reads no report or Radiance lines and needs the
-    // plot: so the file says, while the record keeps the user's settings.
-    const bool link = link_run == 1;
-    const int16_t file_iwrite = link ? 0 : iwrite;
-    const int16_t file_pelnor = link ? 1 : pelnor;
-    const int16_t file_ivisu = link ? 0 : ivisu;
 
     // Everything that can refuse the record is checked before any output.
     if (simple) {
@@ -262,7 +313,7 @@ void KV_MODEL_RECORD::WriteModelFile() {
             return;
         }
     }
-    if (weather == 2 && !TimeLoopValid(*this)) {
+    if (weather == 2 && !ModelTimeLoopValid(*this)) {
         status = kStatusCannotCreate;
         return;
     }
@@ -273,22 +324,7 @@ void KV_MODEL_RECORD::WriteModelFile() {
 
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    out << kModelMagic << '\n' << OneLine(title) << '\n';
-    out << model_kind << ' ' << link_run << ' ' << weather << ' ' << numit << ' ' << file_iwrite
-        << ' ' << file_pelnor << ' ' << file_ivisu << ' ' << iaccuracy << ' ' << max_nodes << ' '
-        << nodes_density << '\n';
-    if (!simple) {
-        out << mv::ToSlashes(mod_path) << '\n'
-            << mv::ToSlashes(tex_path) << '\n'
-            << mv::ToSlashes(def_path) << '\n';
-    }
-    if (file_iwrite > 0) out << mv::ToSlashes(out_path) << '\n';
-    if (file_pelnor > 0) out << mv::ToSlashes(plt_path) << '\n';
-    if (file_ivisu == 1) {
-        out << mv::ToSlashes(rad_path) << '\n'
-            << mv::ToSlashes(lum_name) << '\n'
-            << mv::ToSlashes(lumdata_path) << '\n';
-    }
+    out << ModelFileHead(*this);
 
     if (simple) {
         out << room_width << ' ' << room_depth << ' ' << room_height << '\n';
@@ -347,30 +383,7 @@ void KV_MODEL_RECORD::WriteModelFile() {
         out << body;
     }
 
-    switch (weather) {
-    case 1:
-        out << vandix1 << ' ' << etal1 << ' ' << skyc1 << ' ' << etal2 << ' ' << icld << ' '
-            << rhogr << '\n';
-        out << betas << ' ' << psis << '\n';
-        break;
-    case 2:
-        out << site_name << '\n';
-        out << alat << ' ' << along << ' ' << tzn << ' ' << alt << ' ' << icld << ' ' << rhogr
-            << '\n';
-        out << mfirst << ' ' << mlast << ' ' << mstep << ' ' << iday << ' ' << tfirst << ' '
-            << tlast << ' ' << deltat << '\n';
-        if (SkyHasAtmosphere(icld)) {
-            for (int m = mfirst; m <= mlast; m += mstep)
-                out << w[m - 1] << ' ' << bw[m - 1] << '\n';
-        }
-        break;
-    case 3:
-        out << betas << ' ' << psis << ' ' << alt << ' ' << icld << ' ' << rhogr << '\n';
-        if (SkyHasAtmosphere(icld)) out << w1 << ' ' << bw1 << '\n';
-        break;
-    default:
-        break;
-    }
+    out << ModelFileTrailer(*this);
 
     if (!mv::WriteTextFileAtomic(in_path, out.str())) status = kStatusCannotCreate;
 }

@@ -27,3 +27,13 @@ constexpr const char* kNoLuminaireText = "Luminaire data file is not defined!";
 // name is taken from the model file's directory; found by its exact name,
 // else without case. "" when the name is empty or there is no such file.
 std::string FindLuminaireFile(const KV_MODEL_RECORD& model, int group);
+
+// The month loop of weather mode 2 ends and stays inside the month tables.
+bool ModelTimeLoopValid(const KV_MODEL_RECORD& model);
+
+// The lines of a model input file before the body (magic line, title,
+// control line and file-name lines) and after it (the site and sky data of
+// the record's weather mode), with "\n" line ends, as WriteModelFile writes
+// them; the model converter writes its general-model body between them.
+std::string ModelFileHead(const KV_MODEL_RECORD& model);
+std::string ModelFileTrailer(const KV_MODEL_RECORD& model);

@@ -7,10 +7,8 @@
 const float kLinkeTurbidity[12] = {2.85f, 2.85f, 2.90f, 3.60f, 3.80f, 4.65f,
                                    4.50f, 4.85f, 4.30f, 3.60f, 2.85f, 2.85f};
 
-int WriteParametersFile(const KV_MODEL_RECORD* model, const std::string& path) {
-    const TMBRX_RECORD link;
-    if (!model || path.empty()) return 0;
-    const KV_MODEL_RECORD& m = *model;
+std::string ParametersFileText(const KV_MODEL_RECORD& m, const TMBRX_RECORD& link,
+                               const float turbidity[12]) {
     using mv::StringPrintf;
     std::string t;
     t += StringPrintf("DEFAULTS_DATA %i %i %i %i %i %i %.2f %i %i\n", m.weather, m.icld, m.numit,
@@ -36,6 +34,12 @@ int WriteParametersFile(const KV_MODEL_RECORD* model, const std::string& path) {
                       link.firstday, link.starttime, link.stoptime);
     t += StringPrintf("HOLIDAY_PERIODS %i %s\n", link.useholidays, link.holidays_file.c_str());
     t += "LINKE_TURBIDITY";
-    for (float v : kLinkeTurbidity) t += StringPrintf(" %6.2f\n", v);
-    return mv::WriteTextFileAtomic(path, t) ? 1 : 0;
+    for (int i = 0; i < 12; ++i) t += StringPrintf(" %6.2f\n", turbidity[i]);
+    return t;
+}
+
+int WriteParametersFile(const KV_MODEL_RECORD* model, const std::string& path) {
+    const TMBRX_RECORD link;
+    if (!model || path.empty()) return 0;
+    return mv::WriteTextFileAtomic(path, ParametersFileText(*model, link, kLinkeTurbidity)) ? 1 : 0;
 }

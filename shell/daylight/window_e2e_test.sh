@@ -42,7 +42,7 @@ tmx send-keys -t mv Enter
 wait_for "KELVORANT/TAMBREXOL - $work/room.in" 50 || fail "room.in not opened"
 wait_for "Simple Model" 50 || fail "the geometry dialog did not open with the simple model"
 tmx send-keys -t mv Escape
-wait_gone "This part is not available yet." 50 || fail "Esc did not close the geometry dialog"
+wait_gone "Simple Model: Geometry" 50 || fail "Esc did not close the geometry dialog"
 
 # The calculation: kelvoqxa's own screen, its pause, then the plot file.
 tmx send-keys -t mv r
