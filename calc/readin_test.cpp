@@ -269,6 +269,8 @@ TEST(ReadIn, ValidationMessages) {
         {"hour step too small", G, 29, "1 12 3 15 1 24 0.0001", "Illegal Time Increment"},
         {"months 12 to 1", G, 29, "12 1 3 15 8 17 1", "Empty Time Loop"},
         {"hours 17 to 8", G, 29, "1 12 3 15 17 8 1", "Empty Time Loop"},
+        // The step count of such a loop is far below the range of an int.
+        {"hours 17 to 8 by 1e-30", G, 29, "1 12 3 15 17 8 1e-30", "Empty Time Loop"},
         {"hour 1e30", G, 29, "1 12 3 15 8 1e30 1", "Illegal Time of Day in Time Loop"},
         {"hour -3e38", G, 29, "1 12 3 15 -3e38 17 1", "Illegal Time of Day in Time Loop"},
         {"hour 25", G, 29, "1 12 3 15 8 25 1", "Illegal Time of Day in Time Loop"},

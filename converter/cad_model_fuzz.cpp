@@ -1,6 +1,9 @@
 // Fuzzing the CAD model reader and the plane linking of what it reads: the
 // indexed search must give the plain search's links, and every chain walk
 // must end.
+//
+// fuzz-seeds: converter/testdata/*.mod
+// fuzz-dict: testdata/fuzz/numbers.dict
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -1,5 +1,8 @@
 // Fuzzing the parameters-file reader of both versions: a refused file says
 // where and why, and whatever was read can be written again.
+//
+// fuzz-seeds: install/data/default.def
+// fuzz-dict: testdata/fuzz/numbers.dict
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -1,4 +1,6 @@
 // Fuzzing the response-file reader and the naming of the files it names.
+//
+// fuzz-seeds: converter/testdata/fuzz/response_file/*
 #include <cstdint>
 #include <string_view>
 

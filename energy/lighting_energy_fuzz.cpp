@@ -2,6 +2,7 @@
 // month-by-hour table, given as one input split at its first two NUL bytes
 // (a missing part is empty). Every run either ends with a FenrudError or
 // gives .lpl lines of finite numbers.
+//
 // fuzz-seeds: energy/testdata/fuzz/lighting_energy/*
 #include <cstddef>
 #include <cstdint>

@@ -59,6 +59,13 @@ DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event) {
     return DIALOG_TOGGLE::TAKEN_OFF;
 }
 
+void DeleteKeptDialog(MV_DIALOG* dialog) {
+    if (!dialog) return;
+    UI_SCREEN_MANAGER* screen = ShellScreen();
+    if (screen && IsOnScreen(dialog)) screen->RemoveChild(dialog);
+    delete dialog;
+}
+
 // ---------------------------------------------------------------- OK checks
 
 namespace {
@@ -124,9 +131,12 @@ std::string FieldRangeProblem(UI_WINDOW_OBJECT* control, const FIELD_RANGE& rang
         if (!ReadNumber(control, integer, &value)) return NumberMessage(range);
         return NumberRangeProblem(value, range);
     }
-    double length = static_cast<double>(control->Text().size());
-    if (length >= range.minimum && length <= range.maximum) return "";
-    return range.name + " must have from " + Limits(range) + " characters.";
+    const std::string& text = control->Text();
+    double length = static_cast<double>(text.size());
+    const bool blank = range.one_word && text.find_first_of(" \t") != std::string::npos;
+    if (length >= range.minimum && length <= range.maximum && !blank) return "";
+    return range.name + " must have from " + Limits(range) + " characters" +
+           (range.one_word ? " and no blanks." : ".");
 }
 
 void ReportFieldProblem(UIW_WINDOW* dialog, const std::string& problem,

@@ -64,19 +64,27 @@ enum class DIALOG_TOGGLE { NONE, SHOWN, TAKEN_OFF };
 // and runs the follow-up). NONE without a dialog or a screen manager.
 DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event);
 
+// Deletes a dialog that its owner keeps, taking it off the screen first
+// when it is shown. Nothing for null.
+void DeleteKeptDialog(MV_DIALOG* dialog);
+
 // The range a field must hold for a dialog's OK to be taken.
 struct FIELD_RANGE {
     std::string identifier;  // UIW_INTEGER or UIW_BIGNUM: its number; UIW_STRING: its length
     std::string name;        // the field as the message names it ("Room width")
     double minimum;
     double maximum;
+    // UIW_STRING: the text is also a word without blanks (a path that a file
+    // or a program reads as one word).
+    bool one_word = false;
 };
 
 // The check of a dialog's OK, before anything is stored: the fields in
 // order; the first whose number lies outside its range (or that holds no
 // number), or whose text is shorter or longer than its range, is reported in
 // an error box ("Room width must be from 0.1 to 1000.", "Editor command must
-// have from 1 to 127 characters.") and becomes the current control. Gives
+// have from 1 to 127 characters.", "Mapping file must have from 1 to 127
+// characters and no blanks.") and becomes the current control. Gives
 // false then: the dialog stays open and the record is not touched. A missing
 // control passes, and so does a disabled one (it, or a group around it, is
 // not selectable): the user could not change it, and its value is not used.

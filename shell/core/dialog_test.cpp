@@ -317,6 +317,21 @@ TEST_F(DialogTest, OkChecksNameTheFirstFieldOutsideItsRange) {
     }
 }
 
+TEST_F(DialogTest, AOneWordFieldRefusesBlanksAndSaysSo) {
+    const FIELD_RANGE path{"RD_NAME", "Path", 1, 8, true};
+    UI_WINDOW_OBJECT* field = dialog->Find("RD_NAME");
+    for (const char* ok : {"a", "a/b.c", "12345678"}) {
+        field->SetText(ok);
+        EXPECT_EQ(FieldRangeProblem(field, path), "") << ok;
+    }
+    for (const char* refused : {"", "a b", "a\tb", " ab", "123456789"}) {
+        field->SetText(refused);
+        EXPECT_EQ(FieldRangeProblem(field, path),
+                  "Path must have from 1 to 8 characters and no blanks.")
+            << refused;
+    }
+}
+
 // A disabled field (or one in a disabled group) is not checked: the user
 // could not change it. Limits computed by arithmetic take their shortest
 // decimals.

@@ -1,5 +1,7 @@
 // Fuzzing the mapping-file reader: whatever it reads, the writer writes so
 // that it reads back the same.
+//
+// fuzz-seeds: converter/testdata/*.tex install/data/*.tex
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

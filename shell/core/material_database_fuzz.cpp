@@ -1,4 +1,7 @@
 // Fuzzing the material-database reader.
+//
+// fuzz-seeds: install/data/material.dat
+// fuzz-dict: testdata/fuzz/numbers.dict
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

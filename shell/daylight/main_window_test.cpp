@@ -29,16 +29,21 @@
 #include "shell/core/screen_manager.h"
 #include "shell/core/startup.h"
 #include "shell/core/testing.h"
+#include "shell/daylight/cad_import.h"
+#include "shell/daylight/cad_options_dialog.h"
 #include "shell/daylight/daylight_run_fixture.h"
 #include "shell/daylight/daylight_test_util.h"
-#include "shell/daylight/dialog_stand_ins.h"
+#include "shell/daylight/energy_dialogs.h"
 #include "shell/daylight/general_parameters_dialog.h"
+#include "shell/daylight/input_plot_dialogs.h"
 #include "shell/daylight/link_runs.h"
 #include "shell/daylight/materials_dialogs.h"
 #include "shell/daylight/model_file.h"
+#include "shell/daylight/output_plot_dialogs.h"
 #include "shell/daylight/runs.h"
 #include "shell/daylight/simple_model_dialog.h"
 #include "shell/daylight/site_dialog.h"
+#include "shell/daylight/sum_files_dialog.h"
 #include "shell/daylight/window_dialogs.h"
 
 namespace {
@@ -599,11 +604,11 @@ TEST_F(KvWindowTest, ComprehensiveAndLinkCommands) {
     Open(LinkFile("study", "comp.in"));
     ASSERT_EQ(window_->Document().file_kind, 2);
     Send(KV_LIGHTING_SYSTEM);
-    EXPECT_EQ(window_->lighting_system_dialog->taskillum, 500.0f);
-    window_->lighting_system_dialog->taskillum = 750.0f;
+    EXPECT_EQ(kit_->GetText("ID_TASK_ILLUMINANCE", window_->lighting_system_dialog), "500.0");
+    kit_->SetText("ID_TASK_ILLUMINANCE", "750", window_->lighting_system_dialog);
     Post(DIALOG_OK);
     Send(KV_OCCUPANCY);
-    window_->occupancy_dialog->stoptime = 18;
+    kit_->SetText("ID_WORK_TIME_STOP", "18", window_->occupancy_dialog);
     Post(DIALOG_OK);
     EXPECT_EQ(window_->Document().link->taskillum, 750.0f);
     EXPECT_EQ(window_->Document().link->stoptime, 18);
@@ -669,18 +674,28 @@ TEST_F(KvWindowTest, RunsFromTheirEvents) {
 
     // The input plot: the transform run, then pelnor on the options and the
     // header of their dialogs.
-    window_->plot_header_dialog->values.title = "Office";
-    window_->input_options_dialog->values.device_code = 31;
+    kit_->SetText("ID_PLOT_TITLE", "Office", window_->plot_header_dialog);
+    Send(KV_INPUT_PLOT_OPTIONS);
+    SetListIndex(window_->input_options_dialog, DevicePosition(31), "LIST_KV_VIEW_INPUT_TARGET");
+    Post(DIALOG_OK);
+    ASSERT_FALSE(IsOnScreen(window_->input_options_dialog));
     Send(KV_INPUT_PLOT);
     EXPECT_EQ(Args("kelvoqxa"), (std::vector<std::string>{"-c", model}));
-    EXPECT_EQ(Bytes("pelnor.seen"),
-              mv::ToCrLf(InputPlotConfigText(model, window_->input_options_dialog->values,
-                                             window_->plot_header_dialog->values)));
+    INPUT_PLOT_OPTIONS input_options;
+    PLOT_HEADER header;
+    window_->input_options_dialog->GetPlotOptions(input_options);
+    window_->plot_header_dialog->GetHeader(header);
+    EXPECT_EQ(input_options.device_code, 31);
+    EXPECT_EQ(header.title, "Office");
+    EXPECT_EQ(Bytes("pelnor.seen"), mv::ToCrLf(InputPlotConfigText(model, input_options, header)));
     EXPECT_EQ(window_->Document().input_changed, 0);
 
     // The output plot of the month and hour of its dialog; code 91 is shown.
     Model().plt_path = Copy(Fixture("three_ws.plt"), "three_ws.plt");
-    window_->output_options_dialog->values.work_surface = 2;
+    Send(KV_OUTPUT_PLOT_OPTIONS);
+    SetListIndex(window_->output_options_dialog, 1, "LIST_KV_OPO_WS");
+    Post(DIALOG_OK);
+    ASSERT_FALSE(IsOnScreen(window_->output_options_dialog));
     Send(KV_OUTPUT_PLOT);
     const std::vector<std::string> druvik = mv::SplitLines(Bytes("druvik.seen"));
     ASSERT_GT(druvik.size(), 12u);
@@ -695,7 +710,7 @@ TEST_F(KvWindowTest, RunsFromTheirEvents) {
     // The visualisation after its dialog's OK, with the dialog's view.
     Send(KV_VISUALIZATION);
     ASSERT_TRUE(IsOnScreen(window_->visualization_dialog));
-    window_->visualization_dialog->values.angle_v = 30.0f;
+    kit_->SetText("KV_VISU_VA_V", "30", window_->visualization_dialog);
     Post(DIALOG_OK);
     EXPECT_EQ(Args("oconv"), std::vector<std::string>{Model().rad_path});
     const std::vector<std::string> view = Args(mv::RadianceProgramName("rview"));
@@ -705,9 +720,16 @@ TEST_F(KvWindowTest, RunsFromTheirEvents) {
 
     // The energy plot of the summary files of its dialog.
     Send(KV_ENERGY_PLOT);
-    window_->sum_files_dialog->shown = {"Year", "VELLMARK", {"/r/a.sum", "/r/b.sum"}};
+    for (const char* name : {"a.sum", "b.sum"}) {
+        ASSERT_TRUE(mv::WriteFileAtomic(At(name), "summary\n"));
+        Post(SUM_FILES_ADD);
+        Choose(window_->sum_files_dialog->SummaryFileDialog(), name);
+    }
+    kit_->SetText("ID_SUM_PLOT_TITLE", "Year", window_->sum_files_dialog);
+    kit_->SetText("ID_SUM_PLOT_CLIENT", "VELLMARK", window_->sum_files_dialog);
     Post(DIALOG_OK);
-    EXPECT_EQ(Bytes("quastel.seen"), mv::ToCrLf(EnergyPlotText(window_->sum_files_dialog->shown)));
+    const SHOW_SUM_FILES_VALUES energy_plot{"Year", "VELLMARK", {At("a.sum"), At("b.sum")}};
+    EXPECT_EQ(Bytes("quastel.seen"), mv::ToCrLf(EnergyPlotText(energy_plot)));
 
     // The parameters file where its dialog says; one that cannot be written
     // is reported.
@@ -731,15 +753,70 @@ TEST_F(KvWindowTest, RunsFromTheirEvents) {
         Send(event);
         EXPECT_FALSE(IsOnScreen(dialog)) << event;
     }
+}
+
+// End to end: the CAD file dialog's Start runs a stand-in converter, which
+// writes the files it is asked for in its own naming; the shell opens the
+// one it wrote in place of the open model, without the save question.
+TEST_F(KvWindowTest, CadImportOpensTheFileTheConverterWrote) {
+    Copy(Fixture("three_ws.in"), "three.in");
+    Open("three.in");
+    Post(DIALOG_CANCEL);
+    window_->Document().modified = 1;
     ASSERT_TRUE(mv::WriteFileAtomic(At("hall.mod"), "model\n"));
+    // The converter names a model input file <name>.in and a link file
+    // <name>.SCR, whatever extension it was asked for.
+    LinkFile("hall_link", "hall.in");
+    bin_.StandIn("vexor25",
+                 "cp vexor.cfg vexor.seen\n"
+                 "cp three.in hall.in\n"
+                 "grep -q 'target= 2' vexor.cfg && cp hall_link.scr hall.SCR\n"
+                 "exit 0\n");
+
     Send(KV_IMPORT_CAD_MODEL);
+    Send(KV_CAD_OPTIONS);  // the file dialog's Options...
+    ASSERT_TRUE(IsOnScreen(window_->cad_options_dialog));
+    kit_->SetText("ID_KV_TEX_FILE", At("hall.tex"), window_->cad_options_dialog);
+    kit_->SetText("ID_KV_DEF_FILE", At("hall.def"), window_->cad_options_dialog);
+    Post(DIALOG_OK);
+    ASSERT_FALSE(IsOnScreen(window_->cad_options_dialog));
     Choose(window_->cad_dialog, "hall.mod");
     EXPECT_FALSE(IsOnScreen(window_->cad_dialog));
-    EXPECT_EQ(window_->Document().file_path, model) << "the stand-in import opens nothing";
+    CAD_IMPORT_OPTIONS options;
+    window_->cad_options_dialog->GetImportOptions(options);
+    EXPECT_EQ(Bytes("vexor.seen"),
+              mv::ToCrLf(CadResponseText(At("hall.mod"), options,
+                                         CadImportFiles(At("hall.mod"), options))));
+    EXPECT_EQ(window_->Document().file_path, At("hall.in"));
+    EXPECT_EQ(window_->Document().modified, 0);
+    EXPECT_EQ(window_->Title(), "KELVORANT/TAMBREXOL - " + At("hall.in"));
+    EXPECT_EQ(Shown(), std::vector<std::string>{}) << "no save question";
+
+    // An energy-link file: the link file the converter wrote is opened.
+    Send(KV_CAD_OPTIONS);
+    SetRadioByText(window_->cad_options_dialog, 1, "GRP_KV_CAD_IMPORT_TARGET", kCadTargetTexts);
+    Post(DIALOG_OK);
+    Send(KV_IMPORT_CAD_MODEL);
+    Choose(window_->cad_dialog, "hall.mod");
+    EXPECT_NE(Bytes("vexor.seen").find("scr= " + At("hall.scr")), std::string::npos);
+    EXPECT_EQ(window_->Document().file_path, At("hall.SCR"));
+    EXPECT_EQ(window_->Document().file_kind, 2);
     EXPECT_TRUE(Shown().empty());
+
+    // A failing converter: its code, and the model stays open.
+    bin_.StandIn("vexor25", "exit 16\n");
+    Send(KV_IMPORT_CAD_MODEL);
+    Choose(window_->cad_dialog, "hall.mod");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Error: VEXOR returns errorcode 16"});
+    EXPECT_EQ(window_->Document().file_path, At("hall.SCR"));
 }
 
 TEST_F(KvWindowTest, OutputPlotStartsAtTheModelsFirstMonthAndHour) {
+    auto month_hour = [&] {
+        OUTPUT_PLOT_OPTIONS o;
+        window_->output_options_dialog->GetPlotOptions(o);
+        return std::make_pair(o.month, o.hour);
+    };
     Copy(Fixture("three_ws.in"), "three.in");
     Open("three.in");
     Post(DIALOG_CANCEL);
@@ -747,19 +824,19 @@ TEST_F(KvWindowTest, OutputPlotStartsAtTheModelsFirstMonthAndHour) {
     Model().mfirst = 3;
     Model().tfirst = 9;
     Send(KV_OUTPUT_PLOT_OPTIONS);
-    EXPECT_EQ(window_->output_options_dialog->values.month, 3);
-    EXPECT_EQ(window_->output_options_dialog->values.hour, 9);
-    window_->output_options_dialog->values.month = 7;
+    EXPECT_EQ(month_hour().first, 3);
+    EXPECT_EQ(month_hour().second, 9);
+    kit_->SetText("ID_KV_OPO_MONTH", "7", window_->output_options_dialog);
     Post(DIALOG_OK);
     Send(KV_OUTPUT_PLOT_OPTIONS);
-    EXPECT_EQ(window_->output_options_dialog->values.month, 7) << "kept for the same model";
+    EXPECT_EQ(month_hour().first, 7) << "kept for the same model";
     Post(DIALOG_OK);
     Open("three.in");
     Post(DIALOG_CANCEL);
     Model().weather = 2;
     Model().mfirst = 3;
     Send(KV_OUTPUT_PLOT_OPTIONS);
-    EXPECT_EQ(window_->output_options_dialog->values.month, 3) << "a new model starts anew";
+    EXPECT_EQ(month_hour().first, 3) << "a new model starts anew";
 }
 
 // A model still named "New File" is saved before a run; the run goes on

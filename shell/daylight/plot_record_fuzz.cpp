@@ -1,6 +1,8 @@
 // Fuzz harness of the plot file reader: the header, every step, and every
 // work surface's block of each value type.
-// Seeds: shell/daylight/testdata/three_ws.plt and calc/testdata/golden/*.plt.
+//
+// fuzz-seeds: shell/daylight/testdata/*.plt calc/testdata/golden/*.plt
+// fuzz-dict: testdata/fuzz/numbers.dict
 #include <cstddef>
 #include <cstdint>
 #include <string>
