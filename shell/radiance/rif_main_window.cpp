@@ -15,9 +15,17 @@
 #include "shell/daylight/link_runs.h"
 #include "shell/daylight/sum_files_dialog.h"
 #include "shell/radiance/dialog_stand_ins.h"
+#include "shell/radiance/rif_display_dialogs.h"
+#include "shell/radiance/rif_import_dialogs.h"
+#include "shell/radiance/rif_orbalix_dialog.h"
+#include "shell/radiance/rif_picture_dialogs.h"
 #include "shell/radiance/rif_reader.h"
 #include "shell/radiance/rif_runs.h"
 #include "shell/radiance/rif_screen_host.h"
+#include "shell/radiance/rif_sky_dialogs.h"
+#include "shell/radiance/rif_start_program_dialogs.h"
+#include "shell/radiance/rif_used_files_dialog.h"
+#include "shell/radiance/rif_view_dialog.h"
 
 namespace {
 
@@ -243,6 +251,9 @@ bool RIF_MAIN_WINDOW::HandleFileEvent(int event) {
         CloseFile();
         break;
     case RIF_EXIT: {
+        // The screen manager closes the window without handing it the
+        // close: the file is closed (asking to save it) here.
+        CloseFile();
         UI_EVENT close(EVENT_CLOSE);
         close.data = this;
         UI_KIT::Post(close);
@@ -306,7 +317,8 @@ bool RIF_MAIN_WINDOW::HandleListEvent(int event) {
     case RIF_ADD_VIEW:
         switch (ToggleDialog(view_dialog, event)) {
         case DIALOG_TOGGLE::SHOWN:
-            view_dialog->FillFromView(RIF_VIEW_ITEM());
+            // The name the record would give it; rad needs one.
+            view_dialog->FillFromView(RIF_VIEW_ITEM(std::to_string(record.view_count() + 1)));
             break;
         case DIALOG_TOGGLE::TAKEN_OFF: {
             auto* view = new (std::nothrow) RIF_VIEW_ITEM("");

@@ -25,8 +25,16 @@
 #include "shell/core/testing.h"
 #include "shell/daylight/daylight_run_fixture.h"
 #include "shell/radiance/dialog_stand_ins.h"
+#include "shell/radiance/rif_display_dialogs.h"
 #include "shell/radiance/rif_host_stub.h"
+#include "shell/radiance/rif_import_dialogs.h"
+#include "shell/radiance/rif_orbalix_dialog.h"
+#include "shell/radiance/rif_picture_dialogs.h"
+#include "shell/radiance/rif_sky_dialogs.h"
+#include "shell/radiance/rif_start_program_dialogs.h"
 #include "shell/radiance/rif_test_util.h"
+#include "shell/radiance/rif_used_files_dialog.h"
+#include "shell/radiance/rif_view_dialog.h"
 
 namespace {
 
@@ -383,6 +391,15 @@ TEST_F(RifWindowTest, NewOpenAndLeavingAskAndStopOnCancel) {
     window_->HandleEvent(UI_EVENT(EVENT_CLOSE));
     EXPECT_EQ(host_.questions.size(), 5u);
     EXPECT_EQ(window_->document.file_open, 0);
+
+    // Return to the main menu: the screen manager closes the window, which
+    // asks first.
+    Send(RIF_NEW_FILE);
+    host_.answers = {ANSWER_NO};
+    Send(RIF_EXIT);
+    EXPECT_EQ(host_.questions.size(), 6u);
+    EXPECT_EQ(window_->document.file_open, 0);
+    EXPECT_FALSE(IsOnScreen(window_));
 }
 
 // Scenes: added after the transform offer, moved, deleted; a failed xform
@@ -481,8 +498,12 @@ TEST_F(RifWindowTest, DialogReturnsMarkTheFileChanged) {
 TEST_F(RifWindowTest, SkyAddsItsSceneOnlyWhenGenskyWorked) {
     Send(RIF_NEW_FILE);
     Send(RIF_SKY);
-    Post(DIALOG_OK);  // no output file
-    EXPECT_EQ(host_.shown, (std::vector<std::string>{"Warning: No output file specified!"}));
+    Post(DIALOG_OK);  // no output file: the dialog stays
+    EXPECT_TRUE(IsOnScreen(window_->sky_dialog));
+    ASSERT_FALSE(kit_->Messages().empty());
+    EXPECT_EQ(kit_->Messages().back().text,
+              "Output filename is empty.\nPlease enter a valid filename");
+    Post(DIALOG_CANCEL);
     EXPECT_EQ(Record().scene_count(), 0);
     EXPECT_TRUE(host_.runs.empty());
 
@@ -531,7 +552,7 @@ TEST_F(RifWindowTest, RadSavesFirstAndAFailedSaveStopsIt) {
     Send(RIF_START_RAD);
     EXPECT_EQ(window_->document.modified, 0);
     ASSERT_TRUE(IsOnScreen(window_->simulation_dialog));
-    Post(DIALOG_OK);
+    Post(RIF_SIMULATION_OK);
     ASSERT_EQ(host_.runs.size(), 1u);
     EXPECT_EQ(host_.runs[0].program, "rad");
     EXPECT_EQ(host_.runs[0].args, (std::vector<std::string>{"-o", "vga", office}));
@@ -577,7 +598,7 @@ TEST_F(RifWindowTest, TheScreenHostRunsTheInstalledProgram) {
     const std::string office = Copy("rad_style.rif", "my office.rif");
     Open(office);
     Send(RIF_START_RAD);
-    Post(DIALOG_OK);
+    Post(RIF_SIMULATION_OK);
     EXPECT_EQ(mv::SplitLines(Bytes(At("rad.args"))),
               (std::vector<std::string>{"-o", "vga", office}));
     bin.TearDown();

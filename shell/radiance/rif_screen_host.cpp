@@ -10,8 +10,8 @@
 #include "shell/core/globals.h"
 #include "shell/core/message_boxes.h"
 #include "shell/core/runners.h"
-#include "shell/radiance/dialog_stand_ins.h"
 #include "shell/radiance/rif_main_window.h"
+#include "shell/radiance/rif_start_program_dialogs.h"
 
 namespace {
 
