@@ -222,6 +222,13 @@ void OutsideLuminances(ModelState& m) {
 
 }  // namespace
 
+uint64_t AvailDraws(const ModelState& m) {
+    uint64_t draws = 0;
+    for (int e = 2; e <= m.N_ENCLOSURES + 1; ++e)
+        if (m.ENCL_COUNT(e) >= 1) draws += SkyViewDraws(m, m.ENCL_COUNT(e));
+    return draws;
+}
+
 void AVAIL(ModelState& m, RunContext& run) {
     SHOWMODULE(run, kBlankModuleLine);
     SHOWMODULE(run, "DAYLIGHT AVAILABILITY MODULE INITIATED");

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "calc/model_state.h"
@@ -67,7 +70,14 @@ struct FactorRows {
     std::vector<int> senders;  // sending surfaces t in order
     std::vector<int> offset;   // first column of each sender in a row
     int columns = 0;
+    int rows = 0;          // N_NODES(s)
     std::vector<float> F;  // N_NODES(s) rows of `columns` factors
+    // Form factors beyond the memory budget are not kept: F is empty and
+    // the rows are read back from the scratch file, where this receiver's
+    // records begin at byte `file_offset` (senders in order, each
+    // N_NODES(s) rows of its N_NODES(t) records).
+    bool on_disk = false;
+    uint64_t file_offset = 0;
 };
 
 // Fills the part of a row of s that belongs to sender t: one factor per node
@@ -79,19 +89,56 @@ using FactorRowFill = std::function<void(int t, const Vec3& P, float* part)>;
 // rows are filled in parallel.
 FactorRows BuildFactorRows(const ModelState& m, int s, size_t cost, const FactorRowFill& fill);
 
+struct WorkSurfaceMap;  // calc/work_surface_map.h
+struct ComposedDirect;  // calc/work_surface_map.h
+
 struct DaylightGeometryCache {
     bool direct_ready = false;
     std::vector<DirectBlock> direct;  // receiving surfaces ascending, windows ascending
     bool work_ready = false;
     std::vector<FactorRows> work;  // work surfaces ascending
+    // The sweeps and the work-surface sums as one map, when in use.
+    std::shared_ptr<const WorkSurfaceMap> map;
+    std::shared_ptr<const ComposedDirect> composed;  // with windows
 };
+
+// Values of the step that every block reads.
+struct StepSky {
+    bool clear = false;
+    bool patches = false;
+    float c0 = 1, c1 = 0;   // overcast distribution (uniform: 1, 0)
+    float lz = 0;           // zenith luminance
+    float ground = 0;       // ground luminance
+    float clear_scale = 0;  // zenith luminance / CLEAR_NORM
+    Vec3 sun;
+};
+StepSky SkyOfStep(const ModelState& m);
 
 // The run's cache of this reading's geometry, made empty when there is none.
 DaylightGeometryCache& DaylightCache(RunContext& run);
 
+// Bytes the cache holds.
+size_t DaylightCacheBytes(const DaylightGeometryCache& cache);
+
 struct FormFactorCache {
+    FormFactorCache() = default;
+    FormFactorCache(const FormFactorCache&) = delete;
+    FormFactorCache& operator=(const FormFactorCache&) = delete;
+    ~FormFactorCache();
+
     // Form factors of the inter-reflection, receiving surfaces ascending.
     std::vector<FactorRows> receivers;
+    std::string scratch_path;  // the scratch file they were written to
+    size_t bytes_in_memory = 0, bytes_streamed = 0;
+
+    // Rows n0 .. n1 - 1 of receiver `rec`, `columns` wide one after the
+    // other: its own, or read from the scratch file into `buffer`. A failed
+    // read is thrown as RunTimeError.
+    const float* Rows(const FactorRows& rec, int n0, int n1, std::vector<float>& buffer) const;
+
+private:
+    mutable std::mutex open_mutex_;
+    mutable int fd_ = -1;
 };
 
 }  // namespace mv::kelvo

@@ -8,12 +8,6 @@
 
 namespace mv::kelvo {
 
-bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1,
-             float* a2) {
-    if (Dot(d, m.SURF_GEOM(e, n).W) > 0.0f) return false;
-    return RAYSEG(m, P, d, kRayLength, e, n, a1, a2) == 1;
-}
-
 bool Blocks(const ModelState& m, const Vec3& P, const Vec3& D, float t_max, int e, int n, float* a1,
             float* a2) {
     return RAYSEG(m, P, D, t_max, e, n, a1, a2) == 1;
@@ -32,20 +26,6 @@ bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const 
     }
     *tau = f;
     return true;
-}
-
-Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2) {
-    const float k = (g.X3 - g.X2) / g.X1;
-    const float f = std::fabs(k - 1.0f) < 0.001f ? 0.0f : 1.0f;
-    const float h = f * k;
-    const float y = (1.0f - std::sqrt(std::max(0.0f, 1.0f - (1.0f - k * k) * r1))) / (1.0f - h) +
-                    (1.0f - f) * r1;
-    const float x = (1.0f - (1.0f - k) * y) * g.X1 * r2 + y * g.X2;
-    return g.Origin() + x * g.U + (y * g.Y) * g.V;
-}
-
-Vec3 CosineDirection(const SurfGeom& g, float r, float phi) {
-    return std::sqrt(r) * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r) * g.W;
 }
 
 int WalkSurrounding(const ModelState& m, const Vec3& P, const Vec3& d, int e, int s, float* a1,

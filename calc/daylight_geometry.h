@@ -1,6 +1,10 @@
 // Ray tests of the daylight modules on top of RAYRECT and RAYSEG.
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "calc/model_state.h"
+#include "calc/numeric.h"
 
 namespace mv::kelvo {
 
@@ -10,8 +14,12 @@ constexpr float kRayLength = 1e30f;
 // The ray from P along d reaches the front side of surface n of enclosure e
 // (d . W <= 0) at a positive distance. a1, a2 receive the in-plane
 // coordinates of the crossing.
-bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1 = nullptr,
-             float* a2 = nullptr);
+inline bool RaySees(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n,
+                    float* a1 = nullptr, float* a2 = nullptr) {
+    const SurfGeom& s = m.SURF_GEOM(e, n);
+    if (Dot(d, s.W) > 0.0f) return false;
+    return SegmentCrosses(s, P, d, kRayLength, a1, a2) == 1;
+}
 
 // Surface n of enclosure e lies across the segment P + t D, 0 < t < t_max
 // (either side counts); t_max = kRayLength makes it a ray.
@@ -28,12 +36,22 @@ bool PassesObstructions(const ModelState& m, int s, int t, const Vec3& P, const 
 // The point of surface g (a trapezoid: X1 long at its origin, from X2 to X3
 // at height Y) for two uniform numbers r1, r2 in 0..1, spread evenly over
 // its area.
-Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2);
+inline Vec3 TrapezoidPoint(const SurfGeom& g, float r1, float r2) {
+    const float k = (g.X3 - g.X2) / g.X1;
+    const float f = std::fabs(k - 1.0f) < 0.001f ? 0.0f : 1.0f;
+    const float h = f * k;
+    const float y = (1.0f - std::sqrt(std::max(0.0f, 1.0f - (1.0f - k * k) * r1))) / (1.0f - h) +
+                    (1.0f - f) * r1;
+    const float x = (1.0f - (1.0f - k) * y) * g.X1 * r2 + y * g.X2;
+    return g.Origin() + x * g.U + (y * g.Y) * g.V;
+}
 
 // A direction into the half-space in front of surface g at the azimuth phi
 // (radians, from U towards V), with sin^2 of its angle from W equal to r:
 // cosine-weighted for r uniform in 0..1.
-Vec3 CosineDirection(const SurfGeom& g, float r, float phi);
+inline Vec3 CosineDirection(const SurfGeom& g, float r, float phi) {
+    return std::sqrt(r) * (std::cos(phi) * g.U + std::sin(phi) * g.V) + std::sqrt(1.0f - r) * g.W;
+}
 
 // Looks from P along d into the surrounding enclosure e of a window, for
 // the room surface s the ray belongs to: the surfaces of e are walked in

@@ -104,22 +104,41 @@ TEST(DaylightRooms, PlotFilesOfEachSkyModelMatchTheirGoldenFiles) {
 }
 
 TEST(DaylightRooms, NumbersDoNotDependOnTheThreadCount) {
-    for (const char* name : {"plot_year", "plot_general"}) {
-        SCOPED_TRACE(name);
-        const std::string in = std::string(name) + ".in", plt = std::string(name) + ".plt";
-        ModelRunDir one(std::string(name) + "-threads1", {TestData(in)});
-        ModelRunDir seven(std::string(name) + "-threads7", {TestData(in)});
-        SetThreadCount(1);
-        EXPECT_EQ(one.Run(in), 0);
-        SetThreadCount(7);
-        EXPECT_EQ(seven.Run(in), 0);
-        SetThreadCount(0);
-        const std::string a = one.Read(plt), b = seven.Read(plt);
-        ASSERT_FALSE(a.empty());
-        EXPECT_TRUE(a == b) << "plot files differ between 1 and 7 threads";
-        const std::string fa = one.Read("KVRUNQ12.TMP"), fb = seven.Read("KVRUNQ12.TMP");
-        EXPECT_FALSE(fa.empty());
-        EXPECT_TRUE(fa == fb) << "form factors differ between 1 and 7 threads";
+    // Plot files, the report of a year loop with night steps and luminaires,
+    // and the scratch file, with 1, 3 and 8 threads.
+    struct Case {
+        std::string model;
+        std::vector<std::string> files;
+    };
+    const std::vector<Case> cases = {
+        {TestData("plot_year.in"), {"plot_year.plt"}},
+        {TestData("plot_general.in"), {"plot_general.plt"}},
+        {TestData("rect_lum.in"), {"rect_lum.rep", "rect_lum.plt"}},
+        {Room("year-medium.in"), {"year-medium1.plt", "year-medium2.plt", "year-medium4.plt"}},
+    };
+    for (const Case& c : cases) {
+        const std::string in = BaseName(c.model);
+        SCOPED_TRACE(in);
+        std::vector<std::string> first;
+        for (int threads : {1, 3, 8}) {
+            ModelRunDir run(StripExtension(in) + "-threads" + std::to_string(threads),
+                            {c.model, Room("downlight.ies")});
+            SetThreadCount(threads);
+            EXPECT_EQ(run.Run(in), 0);
+            SetThreadCount(0);
+            std::vector<std::string> files;
+            for (const std::string& f : c.files) files.push_back(run.Read(f));
+            files.push_back(run.Read("KVRUNQ12.TMP"));
+            for (const std::string& f : files) EXPECT_FALSE(f.empty());
+            if (first.empty()) {
+                first = files;
+                continue;
+            }
+            for (size_t k = 0; k < files.size(); ++k)
+                EXPECT_TRUE(files[k] == first[k])
+                    << (k < c.files.size() ? c.files[k] : "KVRUNQ12.TMP") << " differs with "
+                    << threads << " threads";
+        }
     }
 }
 

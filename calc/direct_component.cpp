@@ -13,6 +13,7 @@
 #include "calc/numeric.h"
 #include "calc/parallel.h"
 #include "calc/sky.h"
+#include "calc/work_surface_map.h"
 
 namespace mv::kelvo {
 
@@ -155,105 +156,101 @@ struct NodeParts {
     std::vector<DirectOverhang> oh;
 };
 
-// The pairs of receiving surface s and window w (stage 3 geometry).
-DirectBlock BuildBlock(const ModelState& m, int s, int w) {
-    DirectBlock blk;
-    blk.s = s;
-    blk.w = w;
-    const int ns = m.N_NODES(s), nw = m.N_NODES(w);
+// The pairs of receiving node i (from 0) of surface s and window w (stage 3
+// geometry).
+void BuildNodeParts(const ModelState& m, int s, int w, size_t i, NodeParts& out) {
+    const int nw = m.N_NODES(w);
     const SurfGeom& gs = m.SURF_GEOM(1, s);
     const SurfGeom& gw = m.SURF_GEOM(1, w);
     const int nobst = m.N_OBST(1, s, w);
     const int e = m.WIN_ENCL(w);
     const int outer = m.N_ROOM_SURF + w;
     const float oh_factor = m.OH_TAU(w) * (2.0f - static_cast<float>(m.OH_KIND(w)));
-    std::vector<NodeParts> parts(static_cast<size_t>(ns));
-    ParallelFor(static_cast<size_t>(ns), GrainFor(static_cast<size_t>(nw) * 50),
-                [&](size_t b0, size_t e0) {
-                    for (size_t i = b0; i < e0; ++i) {
-                        const Vec3 P = m.NODE_XYZ(s, static_cast<int>(i) + 1);
-                        NodeParts& out = parts[i];
-                        for (int mm = 1; mm <= nw; ++mm) {
-                            const Vec3 D = m.NODE_XYZ(w, mm) - P;
-                            const float a = Dot(D, gs.W);
-                            const float b = -Dot(D, gw.W);
-                            const float r2 = Dot(D, D);
-                            if (!(a >= 0.0f && b >= 0.0f) || r2 <= 0.0f) continue;
-                            const float r = std::sqrt(r2);
-                            float F = a * b / (r2 * r2) * m.NODE_AREA(w, mm);
-                            F = F / (1.0f + 0.6f * F * F);
-                            if (!(F != 0.0f)) continue;
-                            float tau = 1.0f;
-                            if (!PassesObstructions(m, s, w, P, D, &tau)) continue;
-                            const Vec3 d = D * (1.0f / r);
-                            const float weight = F * tau;
-                            out.src.push_back(DirectSource{weight, mm});
-                            float ci = b / r;
-                            const float glaz = GLAZTRANS(m, w, ci) * m.WIN_CLEAR(w);
-                            const bool crossed = RaySees(m, P, d, 1, outer);
-                            int overhang = 0;
-                            if (crossed || nobst > 0) {
-                                for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
-                                    if (RaySees(m, P, d, m.OH_ENCL, c)) {
-                                        overhang = c;
-                                        break;
-                                    }
-                            }
-                            const float wg = weight * glaz;
-                            // An overhang passes part of the view and adds its own luminance.
-                            const float c = overhang > 0 ? wg * oh_factor : wg;
-                            if (overhang > 0) {
-                                bool merged = false;
-                                for (DirectOverhang& o : out.oh)
-                                    if (o.surface == overhang) {
-                                        o.c += wg;
-                                        merged = true;
-                                    }
-                                if (!merged) out.oh.push_back(DirectOverhang{wg, overhang});
-                            }
-                            if (!crossed) {
-                                out.agg.miss += c;
-                                continue;
-                            }
-                            int t = 0;
-                            float a1 = 0, a2 = 0;
-                            if (e > 0) t = WalkSurrounding(m, P, d, e, s, &a1, &a2);
-                            if (t > 0) {
-                                DirectSurface sp{c, static_cast<int16_t>(t), 1, 1, 0.0f, 0.0f};
-                                int ia, ib;
-                                SunGridCell(m.SURF_GEOM(e, t), a1, a2, ia, ib, sp.fa, sp.fb);
-                                sp.ia = static_cast<uint8_t>(ia);
-                                sp.ib = static_cast<uint8_t>(ib);
-                                out.surf.push_back(sp);
-                            } else if (d.z <= 0.004f) {
-                                out.agg.ground += c;
-                            } else {
-                                // Sky: overcast c0 + c1 dz; clear (0.91 + 10 e^(-3 gamma)
-                                // + 0.45 cos^2 gamma) (1 - e^(-0.32 / dz)) / norm.
-                                out.agg.sky0 += c;
-                                out.agg.sky1 += c * d.z;
-                                const float cg = c * (1.0f - std::exp(-0.32f / d.z));
-                                out.agg.clear0 += cg;
-                                float* mo = out.agg.mom;
-                                mo[0] += cg * d.x * d.x;
-                                mo[1] += cg * d.x * d.y;
-                                mo[2] += cg * d.x * d.z;
-                                mo[3] += cg * d.y * d.y;
-                                mo[4] += cg * d.y * d.z;
-                                mo[5] += cg * d.z * d.z;
-                                out.sky.push_back(DirectSky{cg, d});
-                            }
-                        }
-                    }
-                });
-    auto flatten = [&](auto member, auto& dest, std::vector<uint32_t>& start) {
-        start.assign(static_cast<size_t>(ns) + 1, 0);
-        size_t total = 0;
-        for (int n = 0; n < ns; ++n) {
-            start[static_cast<size_t>(n)] = static_cast<uint32_t>(total);
-            total += (parts[static_cast<size_t>(n)].*member).size();
+    const Vec3 P = m.NODE_XYZ(s, static_cast<int>(i) + 1);
+    for (int mm = 1; mm <= nw; ++mm) {
+        const Vec3 D = m.NODE_XYZ(w, mm) - P;
+        const float a = Dot(D, gs.W);
+        const float b = -Dot(D, gw.W);
+        const float r2 = Dot(D, D);
+        if (!(a >= 0.0f && b >= 0.0f) || r2 <= 0.0f) continue;
+        const float r = std::sqrt(r2);
+        float F = a * b / (r2 * r2) * m.NODE_AREA(w, mm);
+        F = F / (1.0f + 0.6f * F * F);
+        if (!(F != 0.0f)) continue;
+        float tau = 1.0f;
+        if (!PassesObstructions(m, s, w, P, D, &tau)) continue;
+        const Vec3 d = D * (1.0f / r);
+        const float weight = F * tau;
+        out.src.push_back(DirectSource{weight, mm});
+        float ci = b / r;
+        const float glaz = GLAZTRANS(m, w, ci) * m.WIN_CLEAR(w);
+        const bool crossed = RaySees(m, P, d, 1, outer);
+        int overhang = 0;
+        if (crossed || nobst > 0) {
+            for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
+                if (RaySees(m, P, d, m.OH_ENCL, c)) {
+                    overhang = c;
+                    break;
+                }
         }
-        start[static_cast<size_t>(ns)] = static_cast<uint32_t>(total);
+        const float wg = weight * glaz;
+        // An overhang passes part of the view and adds its own luminance.
+        const float c = overhang > 0 ? wg * oh_factor : wg;
+        if (overhang > 0) {
+            bool merged = false;
+            for (DirectOverhang& o : out.oh)
+                if (o.surface == overhang) {
+                    o.c += wg;
+                    merged = true;
+                }
+            if (!merged) out.oh.push_back(DirectOverhang{wg, overhang});
+        }
+        if (!crossed) {
+            out.agg.miss += c;
+            continue;
+        }
+        int t = 0;
+        float a1 = 0, a2 = 0;
+        if (e > 0) t = WalkSurrounding(m, P, d, e, s, &a1, &a2);
+        if (t > 0) {
+            DirectSurface sp{c, static_cast<int16_t>(t), 1, 1, 0.0f, 0.0f};
+            int ia, ib;
+            SunGridCell(m.SURF_GEOM(e, t), a1, a2, ia, ib, sp.fa, sp.fb);
+            sp.ia = static_cast<uint8_t>(ia);
+            sp.ib = static_cast<uint8_t>(ib);
+            out.surf.push_back(sp);
+        } else if (d.z <= 0.004f) {
+            out.agg.ground += c;
+        } else {
+            // Sky: overcast c0 + c1 dz; clear (0.91 + 10 e^(-3 gamma)
+            // + 0.45 cos^2 gamma) (1 - e^(-0.32 / dz)) / norm.
+            out.agg.sky0 += c;
+            out.agg.sky1 += c * d.z;
+            const float cg = c * (1.0f - std::exp(-0.32f / d.z));
+            out.agg.clear0 += cg;
+            float* mo = out.agg.mom;
+            mo[0] += cg * d.x * d.x;
+            mo[1] += cg * d.x * d.y;
+            mo[2] += cg * d.x * d.z;
+            mo[3] += cg * d.y * d.y;
+            mo[4] += cg * d.y * d.z;
+            mo[5] += cg * d.z * d.z;
+            out.sky.push_back(DirectSky{cg, d});
+        }
+    }
+}
+
+// The block of s and w from the parts of its nodes (emptied).
+void FlattenBlock(std::vector<NodeParts>& parts, DirectBlock& blk) {
+    const size_t ns = parts.size();
+    auto flatten = [&](auto member, auto& dest, std::vector<uint32_t>& start) {
+        start.assign(ns + 1, 0);
+        size_t total = 0;
+        for (size_t n = 0; n < ns; ++n) {
+            start[n] = static_cast<uint32_t>(total);
+            total += (parts[n].*member).size();
+        }
+        start[ns] = static_cast<uint32_t>(total);
         dest.reserve(total);
         for (NodeParts& p : parts) {
             auto& v = p.*member;
@@ -262,51 +259,58 @@ DirectBlock BuildBlock(const ModelState& m, int s, int w) {
             v.shrink_to_fit();
         }
     };
-    blk.node.resize(static_cast<size_t>(ns));
-    for (int n = 0; n < ns; ++n)
-        blk.node[static_cast<size_t>(n)] = parts[static_cast<size_t>(n)].agg;
+    blk.node.resize(ns);
+    for (size_t n = 0; n < ns; ++n) blk.node[n] = parts[n].agg;
     flatten(&NodeParts::src, blk.src, blk.src_start);
     flatten(&NodeParts::sky, blk.sky, blk.sky_start);
     flatten(&NodeParts::surf, blk.surf, blk.surf_start);
     flatten(&NodeParts::oh, blk.oh, blk.oh_start);
-    return blk;
 }
 
+// Every block's nodes in one parallel loop, then the blocks flattened in
+// parallel.
 void BuildDirectPairs(const ModelState& m, DaylightGeometryCache& cache) {
     cache.direct.clear();
     for (int s = 1; s <= m.N_ROOM_SURF; ++s)
         for (int w = 1; w <= m.N_WINDOWS; ++w)
-            if (m.N_OBST(1, s, w) >= 0) cache.direct.push_back(BuildBlock(m, s, w));
-    cache.direct_ready = true;
-}
-
-// Values of the step that every block reads.
-struct StepSky {
-    bool clear = false;
-    bool patches = false;
-    float c0 = 1, c1 = 0;   // overcast distribution (uniform: 1, 0)
-    float lz = 0;           // zenith luminance
-    float ground = 0;       // ground luminance
-    float clear_scale = 0;  // zenith luminance / CLEAR_NORM
-    Vec3 sun;
-};
-
-StepSky SkyOfStep(const ModelState& m) {
-    StepSky k;
-    k.clear = m.SKY_MODEL == 2 || m.SKY_MODEL == 4;
-    k.patches = m.SKY_MODEL == 2;
-    if (m.SKY_MODEL == 3) {
-        k.c0 = 1.0f;
-        k.c1 = 0.0f;
-    } else {
-        k.c0 = m.OVC_C0;
-        k.c1 = m.OVC_C1;
+            if (m.N_OBST(1, s, w) >= 0) {
+                DirectBlock blk;
+                blk.s = s;
+                blk.w = w;
+                cache.direct.push_back(std::move(blk));
+            }
+    const size_t blocks = cache.direct.size();
+    // Batches of consecutive blocks of at least kBatchNodes nodes: each
+    // batch's nodes in one loop, then its blocks flattened, so that the
+    // parts of only one batch are held at a time.
+    constexpr size_t kBatchNodes = 4096;
+    for (size_t k0 = 0; k0 < blocks;) {
+        std::vector<std::vector<NodeParts>> parts;
+        std::vector<size_t> first(1, 0);
+        size_t cost = 0, k1 = k0;
+        for (; k1 < blocks && first.back() < kBatchNodes; ++k1) {
+            const DirectBlock& blk = cache.direct[k1];
+            parts.emplace_back(static_cast<size_t>(m.N_NODES(blk.s)));
+            first.push_back(first.back() + parts.back().size());
+            cost += parts.back().size() * static_cast<size_t>(m.N_NODES(blk.w)) * 50;
+        }
+        const size_t items = first.back();
+        ParallelFor(items, GrainFor(items == 0 ? 1 : cost / items), [&](size_t b, size_t e) {
+            size_t k = static_cast<size_t>(std::upper_bound(first.begin(), first.end(), b) -
+                                           first.begin()) -
+                       1;
+            for (size_t i = b; i < e; ++i) {
+                while (i >= first[k + 1]) ++k;
+                const DirectBlock& blk = cache.direct[k0 + k];
+                BuildNodeParts(m, blk.s, blk.w, i - first[k], parts[k][i - first[k]]);
+            }
+        });
+        ParallelFor(parts.size(), 1, [&](size_t b, size_t e) {
+            for (size_t k = b; k < e; ++k) FlattenBlock(parts[k], cache.direct[k0 + k]);
+        });
+        k0 = k1;
     }
-    k.lz = m.ZENITH_LUM;
-    k.ground = m.GROUND_RATIO * m.ZENITH_LUM;
-    k.clear_scale = m.CLEAR_NORM != 0.0f ? m.ZENITH_LUM / m.CLEAR_NORM : 0.0f;
-    k.sun = m.SUN_DIR;
-    return k;
+    cache.direct_ready = true;
 }
 
 // Light of window block `blk` onto its receiving node n (from 0).
@@ -359,8 +363,8 @@ float BlockSum(const ModelState& m, const StepSky& k, const DirectBlock& blk, si
 // receivers go first, one after another, since their new values are the
 // sources of the windows after them and of every other surface.
 void ThroughWindows(ModelState& m, RunContext& run) {
-    DaylightGeometryCache& cache = DaylightCache(run);
-    if (!cache.direct_ready) BuildDirectPairs(m, cache);
+    PrepareDirectPairs(m, run);
+    const DaylightGeometryCache& cache = *run.DAYLIGHT_CACHE;
     const std::vector<DirectBlock>& blocks = cache.direct;
     const float inv_pi = 1.0f / m.PI;
     // Blocks of each receiving surface, in order.
@@ -396,6 +400,9 @@ void ThroughWindows(ModelState& m, RunContext& run) {
                     });
         lit[static_cast<size_t>(s)] = window_lit(s);
     }
+    // With the map of the work surfaces, every other receiving node gets
+    // its light through the composed terms (WORKSURF).
+    if (ComposedDirectInUse(m, run) != nullptr) return;
     // Every other receiving node, all at once.
     std::vector<std::pair<int, int>> items;
     for (int s = m.N_WINDOWS + 1; s <= m.N_ROOM_SURF; ++s)
@@ -412,6 +419,25 @@ void ThroughWindows(ModelState& m, RunContext& run) {
 }
 
 }  // namespace
+
+uint64_t DirectDraws(const ModelState& m) {
+    uint64_t draws = 0;
+    for (int w = 1; w <= m.N_WINDOWS; ++w) {
+        if (m.OH_TYPE(w) == 0) continue;
+        const uint64_t sides = m.OH_KIND(w) == 2 ? 2 : 1;
+        for (int c = m.OH_FIRST(w); c < m.OH_FIRST(w + 1); ++c)
+            draws += sides * 4 * kOverhangSamples;
+    }
+    if (m.N_CLEAR_WINDOWS < m.N_WINDOWS)
+        draws += static_cast<uint64_t>(m.N_WINDOWS - m.N_CLEAR_WINDOWS) * 4 * kScatterSteps *
+                 kScatterSteps;
+    return draws;
+}
+
+void PrepareDirectPairs(const ModelState& m, RunContext& run) {
+    DaylightGeometryCache& cache = DaylightCache(run);
+    if (!cache.direct_ready) BuildDirectPairs(m, cache);
+}
 
 void DIRECTCOMP(ModelState& m, RunContext& run) {
     SHOWMODULE(run, kBlankModuleLine);

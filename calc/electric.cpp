@@ -168,6 +168,10 @@ void ELECTRIC(ModelState& m, RunContext& run) {
             run.REPORT.Write(PhotometricReport(m.IES(g)));
         }
     }
+    ElectricNodeValues(m);
+}
+
+void ElectricNodeValues(ModelState& m) {
     // The geometry does not change between the steps of a reading, nor does
     // the direct electric light.
     if (m.ELEC_DONE) return;

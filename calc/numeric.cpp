@@ -8,23 +8,15 @@
 
 namespace mv::kelvo {
 
-float RANDOM(int32_t& seed) {
-    const int64_t s = (static_cast<int64_t>(seed) * 16807) % 2147483647;
-    seed = static_cast<int32_t>(s);
-    return static_cast<float>(static_cast<double>(s) * 4.6566128752458e-10);
+int32_t RandomJump(int32_t seed, uint64_t draws) {
+    constexpr int64_t kModulus = 2147483647;
+    int64_t result = seed, factor = 16807;
+    for (; draws > 0; draws >>= 1) {
+        if (draws & 1u) result = result * factor % kModulus;
+        factor = factor * factor % kModulus;
+    }
+    return static_cast<int32_t>(result);
 }
-
-namespace {
-
-// Whether in-plane coordinates (a1, a2) lie inside the surface's shape.
-bool InsideShape(const SurfGeom& s, float a1, float a2) {
-    const float y = a2 / s.Y;
-    if (!(y >= 0.0f && y <= 1.0f)) return false;
-    const float x = (a1 - y * s.X2) / (s.X1 - y * (s.X1 - s.X3 + s.X2));
-    return x >= -0.00001f && x <= 1.00001f;  // NaN (a degenerate width) misses
-}
-
-}  // namespace
 
 int RAYRECT(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, float* a1, float* a2) {
     const SurfGeom& s = m.SURF_GEOM(e, n);
@@ -37,22 +29,6 @@ int RAYRECT(const ModelState& m, const Vec3& P, const Vec3& d, int e, int n, flo
     if (a2) *a2 = v;
     if (!InsideShape(s, u, v)) return 0;
     return dw <= 0.0f ? 1 : 0;
-}
-
-int RAYSEG(const ModelState& m, const Vec3& P, const Vec3& d, float t_max, int e, int n, float* a1,
-           float* a2) {
-    constexpr float kEps = 1e-4f;
-    const SurfGeom& s = m.SURF_GEOM(e, n);
-    const Vec3 rel = P - s.Origin();
-    const float dw = Dot(d, s.W);
-    if (std::fabs(dw) < 1e-12f) return 0;
-    const float t = -Dot(rel, s.W) / dw;
-    if (!(t > kEps && t < t_max * (1.0f - kEps))) return 0;
-    const Vec3 q = rel + t * d;
-    const float u = Dot(q, s.U), v = Dot(q, s.V);
-    if (a1) *a1 = u;
-    if (a2) *a2 = v;
-    return InsideShape(s, u, v) ? 1 : 0;
 }
 
 void LINSOLVE(Table2<float>& A, int n, Table2<float>& B, int mcols, float& det) {

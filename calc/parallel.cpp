@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -44,43 +43,30 @@ int DefaultThreads() {
     return n;
 }
 
-inline void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-// One loop in progress: chunks are taken from `next` by every participant.
+// One loop in progress: items are taken from `next` by every participant;
+// participant k (the caller is 0) runs body(item, k).
 struct Job {
-    const std::function<void(size_t, size_t)>* body = nullptr;
+    const std::function<void(size_t, int)>* body = nullptr;
     size_t n = 0;
-    size_t chunk = 1;
-    size_t chunks = 0;
-    int helpers = 0;  // workers with an index below this take part
+    int helpers = 0;  // pool workers with an index below this take part
     std::atomic<size_t> next{0};
-    std::atomic<size_t> done{0};
     std::mutex error_mutex;
     std::exception_ptr error;
 
-    void Run() {
+    void Run(int participant) {
         for (;;) {
-            size_t c = next.fetch_add(1, std::memory_order_relaxed);
-            if (c >= chunks) return;
-            size_t b = c * chunk;
-            size_t e = std::min(n, b + chunk);
+            const size_t i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= n) return;
             try {
-                (*body)(b, e);
+                (*body)(i, participant);
             } catch (...) {
                 std::lock_guard<std::mutex> lock(error_mutex);
                 if (!error) error = std::current_exception();
             }
-            done.fetch_add(1, std::memory_order_acq_rel);
         }
     }
 };
 
-// Workers wait for a new loop by spinning for a short while (loops follow
-// each other closely within a time step), then by sleeping.
 class Pool {
 public:
     static Pool& Get() {
@@ -91,63 +77,62 @@ public:
     void Run(Job& job, int threads) {
         std::lock_guard<std::mutex> run_lock(run_mutex_);  // one loop at a time
         Grow(threads - 1);
-        job.helpers = threads - 1;
-        job_.store(&job);
-        generation_.fetch_add(1);
-        if (sleeping_.load() > 0) {
+        {
             std::lock_guard<std::mutex> lock(mutex_);
-            cv_.notify_all();
+            job.helpers = threads - 1;
+            job_ = &job;
+            joined_ = 0;
+            left_ = 0;
+            ++generation_;
         }
+        cv_.notify_all();
         t_inside_loop = true;
-        job.Run();
+        job.Run(0);
         t_inside_loop = false;
-        while (job.done.load(std::memory_order_acquire) != job.chunks) CpuRelax();
-        job_.store(nullptr);
-        while (active_.load() != 0) CpuRelax();
+        // Every helper has joined and left: no worker touches the job after.
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_cv_.wait(lock, [&] { return joined_ == job.helpers && left_ == job.helpers; });
+        job_ = nullptr;
     }
 
 private:
     void Grow(int n) {
         while (static_cast<int>(workers_) < n) {
-            int index = static_cast<int>(workers_++);
+            const int index = static_cast<int>(workers_++);
             std::thread([this, index] { Worker(index); }).detach();
         }
     }
 
     void Worker(int index) {
         t_inside_loop = true;
-        unsigned long seen = generation_.load();
+        unsigned long seen = 0;
         for (;;) {
-            WaitForNew(seen);
-            seen = generation_.load();
-            active_.fetch_add(1);
-            Job* job = job_.load();
-            if (job != nullptr && index < job->helpers) job->Run();
-            active_.fetch_sub(1);
+            Job* job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                cv_.wait(lock, [&] {
+                    return generation_ != seen && job_ != nullptr && index < job_->helpers;
+                });
+                seen = generation_;
+                job = job_;
+                ++joined_;
+            }
+            job->Run(index + 1);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                ++left_;
+            }
+            done_cv_.notify_one();
         }
-    }
-
-    void WaitForNew(unsigned long seen) {
-        using Clock = std::chrono::steady_clock;
-        const auto until = Clock::now() + std::chrono::microseconds(100);
-        for (unsigned spins = 0;; ++spins) {
-            if (generation_.load(std::memory_order_acquire) != seen) return;
-            CpuRelax();
-            if ((spins & 255u) == 255u && Clock::now() > until) break;
-        }
-        std::unique_lock<std::mutex> lock(mutex_);
-        sleeping_.fetch_add(1);
-        cv_.wait(lock, [&] { return generation_.load() != seen; });
-        sleeping_.fetch_sub(1);
     }
 
     std::mutex run_mutex_;
     std::mutex mutex_;
     std::condition_variable cv_;
-    std::atomic<Job*> job_{nullptr};
-    std::atomic<unsigned long> generation_{0};
-    std::atomic<int> active_{0};
-    std::atomic<int> sleeping_{0};
+    std::condition_variable done_cv_;
+    Job* job_ = nullptr;
+    unsigned long generation_ = 0;
+    int joined_ = 0, left_ = 0;
     size_t workers_ = 0;
 };
 
@@ -165,25 +150,43 @@ size_t GrainFor(size_t cost) {
     return std::max<size_t>(1, kChunkWork / std::max<size_t>(1, cost));
 }
 
-void ParallelFor(size_t n, size_t grain, const std::function<void(size_t, size_t)>& body) {
+int WorkersFor(size_t n, int workers) {
+    if (t_inside_loop || n <= 1) return 1;
+    const int threads = workers > 0 ? workers : ThreadCount();
+    return static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(1, threads)), n));
+}
+
+void ParallelForEach(size_t n, int workers, const std::function<void(size_t, int)>& body) {
     if (n == 0) return;
-    grain = std::max<size_t>(grain, 1);
-    int threads = ThreadCount();
-    size_t max_chunks = (n + grain - 1) / grain;
-    if (threads <= 1 || max_chunks <= 1 || t_inside_loop) {
-        body(0, n);
+    const int threads = WorkersFor(n, workers);
+    if (threads <= 1) {
+        for (size_t i = 0; i < n; ++i) body(i, 0);
         return;
     }
-    threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), max_chunks));
     Job job;
     job.body = &body;
     job.n = n;
-    // Several chunks per thread even out uneven work.
-    size_t chunks = std::min(max_chunks, static_cast<size_t>(threads) * 4);
-    job.chunk = (n + chunks - 1) / chunks;
-    job.chunks = (n + job.chunk - 1) / job.chunk;
     Pool::Get().Run(job, threads);
     if (job.error) std::rethrow_exception(job.error);
+}
+
+void ParallelFor(size_t n, size_t grain, const std::function<void(size_t, size_t)>& body) {
+    if (n == 0) return;
+    grain = std::max<size_t>(grain, 1);
+    const size_t max_chunks = (n + grain - 1) / grain;
+    const int threads = WorkersFor(max_chunks);
+    if (threads <= 1) {
+        body(0, n);
+        return;
+    }
+    // Several chunks per thread even out uneven work.
+    const size_t chunks = std::min(max_chunks, static_cast<size_t>(threads) * 4);
+    const size_t chunk = (n + chunks - 1) / chunks;
+    const size_t count = (n + chunk - 1) / chunk;
+    ParallelForEach(count, threads, [&](size_t c, int) {
+        const size_t b = c * chunk;
+        body(b, std::min(n, b + chunk));
+    });
 }
 
 }  // namespace mv::kelvo

@@ -15,7 +15,21 @@ namespace mv::kelvo {
 
 namespace {
 
-void WriteSurfaceLines(TextUnit& out, const SurfGeom& g) {
+// Collects the records of a step as the plot file's lines.
+class Records {
+public:
+    void Write(const std::string& lines) { text_ += lines; }
+    std::string& text() { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The plot file's factor from foot-candles to kilolux (the unit factor that
+// PLOTOUT sets, over 1000).
+constexpr float kPlotUnitFactor = 10.76391f;
+
+void WriteSurfaceLines(Records& out, const SurfGeom& g) {
     const Vec3 p2 = g.PlanePoint(g.X1, 0.0f);
     const Vec3 p3 = g.PlanePoint(g.X3, g.Y);
     const Vec3 p4 = g.PlanePoint(g.X2, g.Y);
@@ -31,11 +45,9 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
-void WriteHeader(const ModelState& m, RunContext& run) {
-    run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
-    TextUnit& out = run.PLOT;
+void WriteHeader(const ModelState& m, const std::string& input_name, Records& out) {
     out.Write(FormatLines("\"[KELVORANT_QXA_2.0_PLOT]\"", {}));
-    out.Write(FormatLines("\"input= \" A80", {run.input_name}));
+    out.Write(FormatLines("\"input= \" A80", {input_name}));
     out.Write(FormatLines("\"type= \" I2", {m.MODEL_TYPE}));
     out.Write(FormatLines("\"skytype= \" I2", {m.SKY_MODEL}));
     out.Write(FormatLines("\"weathertype= \" I2", {m.WEATHER_MODE}));
@@ -83,7 +95,7 @@ void WriteHeader(const ModelState& m, RunContext& run) {
     }
 }
 
-void WriteNodeBlock(TextUnit& out, const char* label, const float* values, int n, float k) {
+void WriteNodeBlock(Records& out, const char* label, const float* values, int n, float k) {
     out.Write(FormatLines(label, {}));
     std::vector<FieldValue> v;
     v.reserve(static_cast<size_t>(n));
@@ -93,25 +105,17 @@ void WriteNodeBlock(TextUnit& out, const char* label, const float* values, int n
 
 }  // namespace
 
-void PLOTOUT(const ModelState& m, RunContext& run) {
-    if (m.PLOT_FLAG <= 0) return;
-    SHOWMODULE(run, kBlankModuleLine);
-    SHOWMODULE(run, "PLOT FILE GENERATION MODULE INITIATED");
-    run.UNIT_FACTOR_1 = 3.426259f;
-    run.UNIT_FACTOR_2 = 10.76391f;
-    const float k = run.UNIT_FACTOR_2 / 1000.0f;
+bool PlotHeaderStep(const ModelState& m) {
+    return m.WEATHER_MODE != 2 || (m.CUR_STEP == 1 && m.CUR_MONTH == m.FIRST_MONTH);
+}
 
-    const bool first_call =
-        m.WEATHER_MODE != 2 || (m.CUR_STEP == 1 && m.CUR_MONTH == m.FIRST_MONTH);
-    if (first_call) {
-        WriteHeader(m, run);
-        if (m.N_WINDOWS == 0) {
-            run.PLOT.Flush();
-            return;
-        }
+std::string PlotStepRecords(const ModelState& m, const std::string& input_name) {
+    Records out;
+    const float k = kPlotUnitFactor / 1000.0f;
+    if (PlotHeaderStep(m)) {
+        WriteHeader(m, input_name, out);
+        if (m.N_WINDOWS == 0) return std::move(out.text());
     }
-    if (!run.PLOT.IsOpen()) run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
-    TextUnit& out = run.PLOT;
     if (m.WEATHER_MODE == 2) {
         const int hour = static_cast<int>(static_cast<float>(m.CUR_STEP - 1) * m.HOUR_STEP +
                                           m.FIRST_HOUR + 0.5f);
@@ -130,11 +134,27 @@ void PLOTOUT(const ModelState& m, RunContext& run) {
         }
         if (sun_model) out.Write(FormatLines("\"sun_patch:\"", {}));
     }
-    if (sun_model && m.N_DIRECT_WINDOWS > 0) {
+    return std::move(out.text());
+}
+
+void WritePlotStep(const ModelState& m, RunContext& run, const std::string& records, bool header,
+                   const Table2<SunPatch>& shown) {
+    SHOWMODULE(run, kBlankModuleLine);
+    SHOWMODULE(run, "PLOT FILE GENERATION MODULE INITIATED");
+    run.UNIT_FACTOR_1 = 3.426259f;
+    run.UNIT_FACTOR_2 = kPlotUnitFactor;
+    if (header || !run.PLOT.IsOpen()) run.PLOT.CreateOrFail(ToSlashes(TrimRight(m.plot_name)));
+    TextUnit& out = run.PLOT;
+    out.Write(records);
+    if (header && m.N_WINDOWS == 0) {
+        out.Flush();
+        return;
+    }
+    if (m.SKY_MODEL == 2 && m.N_DIRECT_WINDOWS > 0) {
         for (int j = 1; j <= m.N_WORK_SURFACES; ++j) {
             std::vector<FieldValue> reals, ints;
             for (int I = 1; I <= m.N_DIRECT_WINDOWS; ++I) {
-                const SunPatch& p = m.WS_SUN_PATCH(j, I);
+                const SunPatch& p = shown(j, I);
                 for (int c = 0; c < 4; ++c) {
                     reals.emplace_back(p.u[c]);
                     reals.emplace_back(p.v[c]);
@@ -149,6 +169,11 @@ void PLOTOUT(const ModelState& m, RunContext& run) {
         }
     }
     out.Flush();
+}
+
+void PLOTOUT(const ModelState& m, RunContext& run) {
+    if (m.PLOT_FLAG <= 0) return;
+    WritePlotStep(m, run, PlotStepRecords(m, run.input_name), PlotHeaderStep(m), m.WS_SUN_PATCH);
 }
 
 }  // namespace mv::kelvo

@@ -822,7 +822,9 @@ std::string LINKPLOTNAME(const std::string& input_name, int pass_number) {
 
 void READIN(ModelState& m, RunContext& run) {
     m.ResetModel();
-    run.NewReading();
+    std::string model_bytes;
+    if (!ReadFileBytes(run.input_name, model_bytes)) model_bytes.clear();
+    run.NewReading(model_bytes);
     if (run.TRANSFORM) {
         // Emptied now; GEOMETRY writes the whole file.
         if (!WriteFileAtomic(kInputPlotName, "")) {

@@ -57,6 +57,10 @@ void Centred(RunContext& run, int row, const std::string& text) {
 
 void SHOWMODULE(RunContext& run, const std::string& text) {
     if (run.QUIET || run.LINK_RUN == 1) return;
+    if (run.module_lines != nullptr) {
+        run.module_lines->push_back(text);
+        return;
+    }
     Centred(run, 14, text);
 }
 
@@ -75,6 +79,13 @@ void SHOWSKYMODEL(RunContext& run, int sky_model) {
 void SHOWMODELTITLE(RunContext& run, const std::string& title) {
     if (run.QUIET || run.LINK_RUN != 1) return;
     Centred(run, 14, "MODEL : " + title);
+}
+
+void SHOWSTREAMED(RunContext& run, size_t held_mb, size_t streamed_mb) {
+    if (run.QUIET) return;
+    Centred(run, 22,
+            StringPrintf("FORM FACTORS: %zu MB IN MEMORY, %zu MB READ FROM KVRUNQ12.TMP", held_mb,
+                         streamed_mb));
 }
 
 void SHOWBANNER(RunContext& run) {

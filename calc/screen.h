@@ -2,6 +2,7 @@
 // sequences go to standard output only when it is a terminal; otherwise
 // nothing is shown, so a redirected run prints only its console messages.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -46,5 +47,8 @@ void SHOWPROGRESS(RunContext& run, int hour, int minute, int second, float perce
 void SHOWSKYMODEL(RunContext& run, int sky_model);                                    // row 16
 void SHOWMODELTITLE(RunContext& run, const std::string& title);                       // row 14
 void SHOWBANNER(RunContext& run);
+// Row 22: the form factors beyond the memory budget are read back from the
+// scratch file in every step (megabytes held and read back).
+void SHOWSTREAMED(RunContext& run, size_t held_mb, size_t streamed_mb);
 
 }  // namespace mv::kelvo

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calc/daylight_geometry.h"
 #include "calc/model_state.h"
 #include "calc/numeric.h"
+#include "calc/parallel.h"
 #include "calc/sun.h"
 
 namespace mv::kelvo {
@@ -70,36 +72,55 @@ void ZENITHLUM(float R, float W, float B, float h, float& Lz) {
     }
 }
 
+uint64_t SkyViewDraws(const ModelState& m, int n) {
+    return static_cast<uint64_t>(n) * static_cast<uint64_t>(m.N_RAYS) * 4;
+}
+
 void SKYVIEW(ModelState& m, int e, int n) {
     const float two_pi = 2.0f * m.PI;
     const int rays = m.N_RAYS;
+    // Each ray draws four numbers, so its start seed is known beforehand and
+    // the rays are traced in parallel; the scores are then added up in ray
+    // order, as one ray after the other would add them.
+    std::vector<int> scored(static_cast<size_t>(rays));
+    std::vector<float> sky(static_cast<size_t>(rays));
     for (int k = 1; k <= n; ++k) {
         for (int j = 1; j <= n + 1; ++j) m.EXCH_F(e, k, j) = 0.0f;
         const SurfGeom& s = m.SURF_GEOM(e, k);
-        for (int ray = 0; ray < rays; ++ray) {
-            const float r1 = RANDOM(m.SEED);
-            const float r2 = RANDOM(m.SEED);
-            const float r3 = RANDOM(m.SEED);
-            const float r4 = RANDOM(m.SEED);
-            const Vec3 P = TrapezoidPoint(s, r1, r2);
-            const Vec3 d = CosineDirection(s, r3, two_pi * r4);
-            int scored = 0;
-            for (int t = 1; t <= n && scored == 0; ++t) {
-                const int oc = m.N_OBST(e, k, t);
-                if (oc < 0) continue;
-                if (oc > 0) {
-                    const int o = m.OBST_OUT_LIST(e, k, t);
-                    if (o >= 1 && o <= n && RaySees(m, P, d, e, o)) {
-                        scored = o;
-                        break;
-                    }
-                }
-                if (RaySees(m, P, d, e, t)) scored = t;
-            }
-            if (scored > 0) {
-                m.EXCH_F(e, k, scored) += 1.0f;
+        const int32_t first_seed = m.SEED;
+        ParallelFor(static_cast<size_t>(rays), GrainFor(static_cast<size_t>(n) * 8 + 40),
+                    [&](size_t b, size_t end) {
+                        int32_t seed = RandomJump(first_seed, 4 * static_cast<uint64_t>(b));
+                        for (size_t ray = b; ray < end; ++ray) {
+                            const float r1 = RANDOM(seed);
+                            const float r2 = RANDOM(seed);
+                            const float r3 = RANDOM(seed);
+                            const float r4 = RANDOM(seed);
+                            const Vec3 P = TrapezoidPoint(s, r1, r2);
+                            const Vec3 d = CosineDirection(s, r3, two_pi * r4);
+                            int hit = 0;
+                            for (int t = 1; t <= n && hit == 0; ++t) {
+                                const int oc = m.N_OBST(e, k, t);
+                                if (oc < 0) continue;
+                                if (oc > 0) {
+                                    const int o = m.OBST_OUT_LIST(e, k, t);
+                                    if (o >= 1 && o <= n && RaySees(m, P, d, e, o)) {
+                                        hit = o;
+                                        break;
+                                    }
+                                }
+                                if (RaySees(m, P, d, e, t)) hit = t;
+                            }
+                            scored[ray] = hit;
+                            sky[ray] = hit > 0 ? 0.0f : SKYLUM(m, m.SKY_MODEL, d);
+                        }
+                    });
+        m.SEED = RandomJump(first_seed, 4 * static_cast<uint64_t>(rays));
+        for (size_t ray = 0; ray < static_cast<size_t>(rays); ++ray) {
+            if (scored[ray] > 0) {
+                m.EXCH_F(e, k, scored[ray]) += 1.0f;
             } else {
-                m.EXCH_F(e, k, n + 1) += SKYLUM(m, m.SKY_MODEL, d);
+                m.EXCH_F(e, k, n + 1) += sky[ray];
             }
         }
         for (int j = 1; j <= n + 1; ++j) m.EXCH_F(e, k, j) /= static_cast<float>(rays);

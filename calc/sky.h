@@ -1,6 +1,8 @@
 // Sky luminance models, the clear-sky integral, sky view factors of outside
 // enclosures and the angular transmittance of glazing.
 #pragma once
+#include <cstdint>
+
 #include "calc/tables.h"
 
 namespace mv::kelvo {
@@ -28,6 +30,8 @@ void ZENITHLUM(float R, float W, float B, float h, float& Lz);
 // fills m.EXCH_F(e, k, j), j = n + 1 the sky. Draws 4 * N_RAYS random numbers
 // per surface from m.SEED.
 void SKYVIEW(ModelState& m, int e, int n);
+// The random numbers SKYVIEW draws for n surfaces.
+uint64_t SkyViewDraws(const ModelState& m, int n);
 
 // Transmittance of window w for the cosine ci of the angle of incidence
 // (ci above 1 is set to 1 in the caller's variable). Never above 1 nor below 0.

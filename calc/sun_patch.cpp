@@ -13,8 +13,7 @@ namespace mv::kelvo {
 namespace {
 
 // Sun patch of direct window I on work surface ws (I sunlit this step).
-void ComputeSunPatch(ModelState& m, int ws, int I) {
-    SunPatch& p = m.SUN_PATCH(I);
+void ComputeSunPatch(const ModelState& m, int ws, int I, SunPatch& p) {
     for (int k = 0; k < 4; ++k) p.u[k] = p.v[k] = 0.0f;
     p.angle = 0.0f;
     const SurfGeom& win = m.SURF_GEOM(1, I);
@@ -79,17 +78,39 @@ void ComputeSunPatch(ModelState& m, int ws, int I) {
 
 }  // namespace
 
-void SUNPATCH(ModelState& m) {
+StepSunPatches FreshSunPatches(const ModelState& m) {
+    StepSunPatches out;
     // The plot file under the clear sky with sun is their only reader.
-    if (m.PLOT_FLAG <= 0 || m.SKY_MODEL != 2) return;
+    if (m.PLOT_FLAG <= 0 || m.SKY_MODEL != 2) return out;
+    out.any = true;
+    const int windows = m.N_DIRECT_WINDOWS;
+    out.patch.resize(static_cast<size_t>(m.N_WORK_SURFACES * windows));
+    out.lit.assign(static_cast<size_t>(windows), 0);
+    for (int I = 1; I <= windows; ++I) out.lit[static_cast<size_t>(I - 1)] = m.WIN_SUNLIT(I) != 0;
+    for (int j = 1; j <= m.N_WORK_SURFACES; ++j)
+        for (int I = 1; I <= windows; ++I)
+            if (m.WIN_SUNLIT(I))
+                ComputeSunPatch(m, m.N_INDOOR + j, I,
+                                out.patch[static_cast<size_t>((j - 1) * windows + I - 1)]);
+    return out;
+}
+
+void MergeSunPatches(const ModelState& m, const StepSunPatches& fresh, Table1<SunPatch>& kept,
+                     Table2<SunPatch>& shown) {
+    if (!fresh.any) return;
+    const int windows = static_cast<int>(fresh.lit.size());
     for (int j = 1; j <= m.N_WORK_SURFACES; ++j) {
-        const int ws = m.N_INDOOR + j;
-        for (int I = 1; I <= m.N_DIRECT_WINDOWS; ++I) {
+        for (int I = 1; I <= windows; ++I) {
             // A window the sun does not reach keeps the patch it had last.
-            if (m.WIN_SUNLIT(I)) ComputeSunPatch(m, ws, I);
-            m.WS_SUN_PATCH(j, I) = m.SUN_PATCH(I);
+            if (fresh.lit[static_cast<size_t>(I - 1)])
+                kept(I) = fresh.patch[static_cast<size_t>((j - 1) * windows + I - 1)];
+            shown(j, I) = kept(I);
         }
     }
+}
+
+void SUNPATCH(ModelState& m) {
+    MergeSunPatches(m, FreshSunPatches(m), m.SUN_PATCH, m.WS_SUN_PATCH);
 }
 
 }  // namespace mv::kelvo

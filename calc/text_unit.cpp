@@ -7,6 +7,17 @@
 
 namespace mv::kelvo {
 
+void TextUnit::OpenInMemory() {
+    Close();
+    in_memory_ = true;
+}
+
+std::string TextUnit::TakeText() {
+    std::string out;
+    out.swap(text_);
+    return out;
+}
+
 bool TextUnit::Create(const std::string& path) {
     Close();
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -21,6 +32,10 @@ void TextUnit::CreateOrFail(const std::string& path) {
 }
 
 void TextUnit::Write(const std::string& bytes) {
+    if (in_memory_) {
+        text_ += bytes;
+        return;
+    }
     if (!f_) RunTimeFailure("write to a file that is not open");
     if (bytes.empty()) return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_.get()) != bytes.size()) {
@@ -37,6 +52,8 @@ void TextUnit::Flush() {
 }
 
 void TextUnit::Close() {
+    in_memory_ = false;
+    text_.clear();
     if (f_) {
         std::FILE* f = f_.get();
         bool ok = std::fflush(f) == 0;

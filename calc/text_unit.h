@@ -14,7 +14,11 @@ public:
     bool Create(const std::string& path);
     // Create, a failure thrown as RunTimeError.
     void CreateOrFail(const std::string& path);
-    bool IsOpen() const { return f_ != nullptr; }
+    // Opens a text held in memory instead of a file (the output of one time
+    // step computed apart from the others); TakeText hands it over.
+    void OpenInMemory();
+    std::string TakeText();
+    bool IsOpen() const { return f_ != nullptr || in_memory_; }
     const std::string& path() const { return path_; }
     // Writes the bytes as they are (the line patterns end their lines with
     // CR LF). A failed write is thrown as RunTimeError.
@@ -27,6 +31,8 @@ public:
 private:
     std::shared_ptr<std::FILE> f_;
     std::string path_;
+    bool in_memory_ = false;
+    std::string text_;
 };
 
 }  // namespace mv::kelvo

@@ -1,5 +1,6 @@
 // Work-surface illuminance: first-order light plus the light reflected from
 // the walls and interior windows, and the daylight factor of every node.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "calc/model_state.h"
 #include "calc/modules.h"
 #include "calc/parallel.h"
+#include "calc/work_surface_map.h"
 
 namespace mv::kelvo {
 
@@ -25,8 +27,15 @@ float PointFactor(const Vec3& D, const Vec3& Wr, const Vec3& Ws, float& r2) {
     return k1 * k2 * a * b / (r2 * r2);
 }
 
-// Factor of node mm of sending surface t at work-surface point P.
-float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
+}  // namespace
+
+int NearCellDivisions(float q) {
+    constexpr float kLast = static_cast<float>(kMaxNearDivisions / 3);
+    if (!(q < kLast * kLast)) return kMaxNearDivisions;
+    return std::min(kMaxNearDivisions, 3 * (static_cast<int>(std::sqrt(q)) + 1));
+}
+
+float WorkSurfaceFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     const SurfGeom& gw = m.SURF_GEOM(1, ws);
     const SurfGeom& gt = m.SURF_GEOM(1, t);
     const Vec3 node = m.NODE_XYZ(t, mm);
@@ -40,7 +49,7 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     const float q = area / std::sqrt(r2);
     if (q >= 1.0f) {
         // A near source: its cell is split into k x k parts.
-        const int k = 3 * (static_cast<int>(std::sqrt(q)) + 1);
+        const int k = NearCellDivisions(q);
         int row = 1, col = 1;
         NodeCell(m, t, mm, row, col);
         const int r0 = row - 1;  // rows counted from 0 at the top
@@ -65,33 +74,42 @@ float WorkFactor(const ModelState& m, int ws, int t, int mm, const Vec3& P) {
     return F;
 }
 
+namespace {
+
 FactorRows BuildWorkBlock(const ModelState& m, int ws) {
     return BuildFactorRows(m, ws, 30, [&](int t, const Vec3& P, float* part) {
-        for (int mm = 1; mm <= m.N_NODES(t); ++mm) part[mm - 1] = WorkFactor(m, ws, t, mm, P);
+        for (int mm = 1; mm <= m.N_NODES(t); ++mm)
+            part[mm - 1] = WorkSurfaceFactor(m, ws, t, mm, P);
     });
 }
 
 }  // namespace
 
+void PrepareWorkFactors(const ModelState& m, RunContext& run) {
+    DaylightGeometryCache& cache = DaylightCache(run);
+    if (cache.work_ready) return;
+    cache.work.clear();
+    for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws)
+        cache.work.push_back(BuildWorkBlock(m, ws));
+    cache.work_ready = true;
+}
+
 void WORKSURF(ModelState& m, RunContext& run) {
     SHOWMODULE(run, kBlankWorkLine);
     SHOWMODULE(run, "CALCULATING WORK SURFACE VALUES");
-    DaylightGeometryCache& cache = DaylightCache(run);
-    if (!cache.work_ready) {
-        cache.work.clear();
-        for (int ws = m.N_INDOOR + 1; ws <= m.N_ROOM_SURF; ++ws)
-            cache.work.push_back(BuildWorkBlock(m, ws));
-        cache.work_ready = true;
-    }
+    PrepareWorkFactors(m, run);
+    const DaylightGeometryCache& cache = *run.DAYLIGHT_CACHE;
+    const WorkSurfaceMap* map = WorkSurfaceMapInUse(m, run);
+    if (map != nullptr) ApplyWorkSurfaceMap(m, *map, ComposedDirectInUse(m, run), &cache.direct);
     const bool electric = m.N_LUM_GROUPS > 0;
     const float inv_pi = 1.0f / m.PI;
     std::vector<float> day_src, elec_src;
     for (const FactorRows& blk : cache.work) {
         const int ws = blk.s;
         const int j = ws - m.N_INDOOR;
-        day_src.assign(static_cast<size_t>(blk.columns), 0.0f);
+        if (map == nullptr) day_src.assign(static_cast<size_t>(blk.columns), 0.0f);
         elec_src.assign(static_cast<size_t>(blk.columns), 0.0f);
-        for (size_t k = 0; k < blk.senders.size(); ++k) {
+        for (size_t k = 0; k < blk.senders.size() && map == nullptr; ++k) {
             const int t = blk.senders[k];
             for (int mm = 1; mm <= m.N_NODES(t); ++mm) {
                 day_src[static_cast<size_t>(blk.offset[k] + mm - 1)] = m.DAY_TOTAL(t, mm);
@@ -99,22 +117,24 @@ void WORKSURF(ModelState& m, RunContext& run) {
             }
         }
         const int nn = m.N_NODES(ws);
-        ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)),
-                    [&](size_t b, size_t e) {
-                        for (size_t n = b; n < e; ++n) {
-                            const float* row = blk.F.data() + n * static_cast<size_t>(blk.columns);
-                            float day = 0.0f, elec = 0.0f;
-                            for (int c = 0; c < blk.columns; ++c) {
-                                if (row[c] == 0.0f) continue;
-                                day += row[c] * day_src[static_cast<size_t>(c)];
-                                if (electric) elec += row[c] * elec_src[static_cast<size_t>(c)];
+        if (map == nullptr)
+            ParallelFor(static_cast<size_t>(nn), GrainFor(static_cast<size_t>(blk.columns)),
+                        [&](size_t b, size_t e) {
+                            for (size_t n = b; n < e; ++n) {
+                                const float* row =
+                                    blk.F.data() + n * static_cast<size_t>(blk.columns);
+                                float day = 0.0f, elec = 0.0f;
+                                for (int c = 0; c < blk.columns; ++c) {
+                                    if (row[c] == 0.0f) continue;
+                                    day += row[c] * day_src[static_cast<size_t>(c)];
+                                    if (electric) elec += row[c] * elec_src[static_cast<size_t>(c)];
+                                }
+                                const int node = static_cast<int>(n) + 1;
+                                m.DAY_TOTAL(ws, node) = day * inv_pi + m.DAY_NODE(ws, node);
+                                if (electric)
+                                    m.ELEC_TOTAL(ws, node) = elec * inv_pi + m.ELEC_NODE(ws, node);
                             }
-                            const int node = static_cast<int>(n) + 1;
-                            m.DAY_TOTAL(ws, node) = day * inv_pi + m.DAY_NODE(ws, node);
-                            if (electric)
-                                m.ELEC_TOTAL(ws, node) = elec * inv_pi + m.ELEC_NODE(ws, node);
-                        }
-                    });
+                        });
         if (m.N_WINDOWS > 0) {
             // The daylight factor leaves out the direct sun; with no sky
             // (night) it is 0.
