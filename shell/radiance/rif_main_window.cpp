@@ -216,6 +216,10 @@ int RIF_MAIN_WINDOW::HandleEvent(const UI_EVENT& event) {
         return result;
     }
     if (e == EVENT_CLOSE) CloseFile();  // the shell goes off the screen whatever the answer
+    if (e == RIF_REMOVE_MATERIAL || e == RIF_REMOVE_ILLUM || e == RIF_REMOVE_OBJECT) {
+        document.MarkModified();  // the used-files dialog took a file out of the record
+        return e;
+    }
     if (!IsWindowEvent(e)) return UIW_WINDOW::HandleEvent(event);
     if (NeedsOpenFile(e) && !(document.file_open && document.record)) return e;
     if (!HandleFileEvent(e) && !HandleListEvent(e) && !HandleDialogEvent(e)) HandleRunEvent(e);

@@ -473,6 +473,19 @@ TEST_F(RifWindowTest, EnergyDialogsShowAndStoreTheControlFilesRecord) {
     EXPECT_TRUE(kit_->Messages().empty());
 }
 
+TEST_F(RifWindowTest, AFileRemovedInTheUsedFilesDialogMarksTheFileChangedAlsoOnCancel) {
+    Open(Copy("rad_style.rif", "office.rif"));
+    ASSERT_EQ(Record().material_count(), 1);
+    Send(RIF_USED_FILES);
+    ASSERT_TRUE(IsOnScreen(window_->used_files_dialog));
+    window_->used_files_dialog->HandleEvent(UI_EVENT(RIF_REMOVE_MATERIAL));
+    kit_->Pump();
+    Post(DIALOG_CANCEL);
+    EXPECT_FALSE(IsOnScreen(window_->used_files_dialog));
+    EXPECT_EQ(Record().material_count(), 0);
+    EXPECT_EQ(window_->document.modified, 1);  // closing asks
+}
+
 TEST_F(RifWindowTest, DialogReturnsMarkTheFileChanged) {
     const std::string office = Copy("rad_style.rif", "office.rif");
     struct Case {

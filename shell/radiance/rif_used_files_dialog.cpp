@@ -84,18 +84,21 @@ int DLG_RIF_USED_FILES::HandleEvent(const UI_EVENT& event) {
         if (record) {
             record->DeleteMaterial(CurrentPosition(this, LIST_MATERIALS));
             ShowMaterials();
+            if (owner) owner->HandleEvent(event);  // the file has changed
         }
         return event.type;
     case RIF_REMOVE_ILLUM:
         if (record) {
             record->DeleteIllum(CurrentPosition(this, LIST_ILLUMS));
             ShowIllums();
+            if (owner) owner->HandleEvent(event);  // the file has changed
         }
         return event.type;
     case RIF_REMOVE_OBJECT:
         if (record) {
             record->DeleteObject(CurrentPosition(this, LIST_OBJECTS));
             ShowObjects();
+            if (owner) owner->HandleEvent(event);  // the file has changed
         }
         return event.type;
     default:

@@ -20,7 +20,8 @@ public:
     // DIALOG_OK: the completion event to the owner. DIALOG_CANCEL: closes.
     // RIF_ADD_MATERIAL, RIF_ADD_ILLUM, RIF_ADD_OBJECT: to the owner.
     // RIF_REMOVE_MATERIAL ...: the current entry of that list is taken out of
-    // the record and the list shown again.
+    // the record, the list shown again and the event sent to the owner (the
+    // file has changed, whether the dialog ends on OK or Cancel).
     int HandleEvent(const UI_EVENT& event) override;
 
     // Remembers the record, shows its five names and three lists.

@@ -102,7 +102,8 @@ TEST_F(UsedFilesDialogTest, AddButtonsGoToTheOwnerWhichShowsTheListAgain) {
     Press(dialog, "ID_REM_OBJ_FILE");
     EXPECT_TRUE(Disabled(dialog, "ID_REM_OBJ_FILE"));
     PressText(dialog, "Add object...");
-    EXPECT_EQ(owner->received, std::vector<int>{RIF_ADD_OBJECT});
+    // The removal is told to the owner too: the file has changed.
+    EXPECT_EQ(owner->received, (std::vector<int>{RIF_REMOVE_OBJECT, RIF_ADD_OBJECT}));
     // What the window does on the return of its add-scene dialog.
     record.AddObject("table.rad");
     dialog->ShowObjects();
