@@ -379,86 +379,63 @@ bool RIF_MAIN_WINDOW::HandleListEvent(int event) {
     return true;
 }
 
+namespace {
+
+// A dialog over the record: filled when it is shown; on its OK stored and
+// the file marked changed.
+template <class FILL, class STORE>
+void ToggleRecordDialog(MV_DIALOG* dialog, int event, RIF_DOCUMENT& document, FILL fill,
+                        STORE store) {
+    switch (ToggleDialog(dialog, event)) {
+    case DIALOG_TOGGLE::SHOWN:
+        fill();
+        break;
+    case DIALOG_TOGGLE::TAKEN_OFF:
+        store();
+        document.MarkModified();
+        break;
+    case DIALOG_TOGGLE::NONE:
+        break;
+    }
+}
+
+}  // namespace
+
 bool RIF_MAIN_WINDOW::HandleDialogEvent(int event) {
     RIF_RECORD* record = document.record.get();
     switch (event) {
     case RIF_USED_FILES:
-        switch (ToggleDialog(used_files_dialog, event)) {
-        case DIALOG_TOGGLE::SHOWN:
-            used_files_dialog->FillFromRecord(*record);
-            break;
-        case DIALOG_TOGGLE::TAKEN_OFF:
-            used_files_dialog->StoreIntoRecord(*record);
-            document.MarkModified();
-            break;
-        case DIALOG_TOGGLE::NONE:
-            break;
-        }
+        ToggleRecordDialog(
+            used_files_dialog, event, document, [&] { used_files_dialog->FillFromRecord(*record); },
+            [&] { used_files_dialog->StoreIntoRecord(*record); });
         break;
     case RIF_PICTURE_OPTIONS:
-        switch (ToggleDialog(picture_options_dialog, event)) {
-        case DIALOG_TOGGLE::SHOWN:
-            picture_options_dialog->FillFromRecord(*record);
-            break;
-        case DIALOG_TOGGLE::TAKEN_OFF:
-            picture_options_dialog->StoreIntoRecord(*record);
-            document.MarkModified();
-            break;
-        case DIALOG_TOGGLE::NONE:
-            break;
-        }
+        ToggleRecordDialog(
+            picture_options_dialog, event, document,
+            [&] { picture_options_dialog->FillFromRecord(*record); },
+            [&] { picture_options_dialog->StoreIntoRecord(*record); });
         break;
     case RIF_ADDITIONAL_OPTIONS:
-        switch (ToggleDialog(additional_dialog, event)) {
-        case DIALOG_TOGGLE::SHOWN:
-            additional_dialog->FillFromRecord(record);
-            break;
-        case DIALOG_TOGGLE::TAKEN_OFF:
-            additional_dialog->StoreIntoRecord(record);
-            document.MarkModified();
-            break;
-        case DIALOG_TOGGLE::NONE:
-            break;
-        }
+        ToggleRecordDialog(
+            additional_dialog, event, document, [&] { additional_dialog->FillFromRecord(record); },
+            [&] { additional_dialog->StoreIntoRecord(record); });
         break;
     case RIF_SITE:
-        switch (ToggleDialog(site_dialog, event)) {
-        case DIALOG_TOGGLE::SHOWN:
-            site_dialog->FillFromRecord(*record);
-            break;
-        case DIALOG_TOGGLE::TAKEN_OFF:
-            site_dialog->StoreIntoRecord(*record);
-            document.MarkModified();
-            break;
-        case DIALOG_TOGGLE::NONE:
-            break;
-        }
+        ToggleRecordDialog(
+            site_dialog, event, document, [&] { site_dialog->FillFromRecord(*record); },
+            [&] { site_dialog->StoreIntoRecord(*record); });
         break;
     case RIF_LIGHTING_SYSTEM:
-        switch (ToggleDialog(lighting_system_dialog, event)) {
-        case DIALOG_TOGGLE::SHOWN:
-            lighting_system_dialog->FillFromRifRecord(*record);
-            break;
-        case DIALOG_TOGGLE::TAKEN_OFF:
-            lighting_system_dialog->StoreIntoRifRecord(*record);
-            document.MarkModified();
-            break;
-        case DIALOG_TOGGLE::NONE:
-            break;
-        }
+        ToggleRecordDialog(
+            lighting_system_dialog, event, document,
+            [&] { lighting_system_dialog->FillFromRifRecord(*record); },
+            [&] { lighting_system_dialog->StoreIntoRifRecord(*record); });
         break;
     case RIF_OCCUPANCY:
-        switch (ToggleDialog(occupancy_dialog, event)) {
-        case DIALOG_TOGGLE::SHOWN:
-            occupancy_dialog->FillFromRifRecord(*record);
-            break;
-        case DIALOG_TOGGLE::TAKEN_OFF:
-            occupancy_dialog->StoreIntoRifRecord(*record);
-            document.MarkModified();
-            break;
-        case DIALOG_TOGGLE::NONE:
-            break;
-        }
+        ToggleRecordDialog(
+            occupancy_dialog, event, document,
+            [&] { occupancy_dialog->FillFromRifRecord(*record); },
+            [&] { occupancy_dialog->StoreIntoRifRecord(*record); });
         break;
     case RIF_SKY:
         if (ToggleDialog(sky_dialog, event) == DIALOG_TOGGLE::TAKEN_OFF && RunTool(event) == 0) {
