@@ -2,7 +2,7 @@
 # temporary directory and a private tmux server whose session "mv" runs it.
 #   e2e_setup NAME INSTALLATION_ROOT
 # sets work (the temporary directory, removed at exit with the server) and
-# root (the copy of the installation's bin, data, mod and examples).
+# root (the copy of the installation's bin, data, mod, examples and lumdata).
 
 tmx() { tmux -L "$sock" -f /dev/null "$@"; }
 
@@ -27,15 +27,23 @@ e2e_setup() {
     root="$work/root"
     mkdir -p "$root"
     cp -R "$src_root/bin" "$root/bin"
-    for d in data mod examples; do
+    for d in data mod examples lumdata; do
         if [ -d "$src_root/$d" ]; then cp -R "$src_root/$d" "$root/$d"; else mkdir -p "$root/$d"; fi
     done
 }
 
 # Starts session "mv", an 80x25 pane running the command line in the work
 # directory; the pane stays 30 s after it, for the screen to be read.
+# A server that exits while it starts (seen when many start at once) is
+# tried again, twice.
 start_pane() {
-    tmx new-session -d -s mv -x 80 -y 25 "cd '$work' && $1; sleep 30" || fail "tmux did not start"
+    local i
+    for i in 1 2 3; do
+        tmx new-session -d -s mv -x 80 -y 25 "cd '$work' && $1; sleep 30" && return 0
+        tmx kill-server >/dev/null 2>&1
+        sleep 1
+    done
+    fail "tmux did not start"
 }
 
 fail() {
