@@ -39,8 +39,8 @@ struct ConverterContext {
     // Paths of the files actually read.
     std::string modname, propname, parname;
 
-    // The file specification last built (getfspec): the whole path, its
-    // directory part and its base name (at most 8 characters).
+    // The output name getfspec built last: the whole path, its directory
+    // and its base name (at most 8 characters).
     std::string defspec, defpath, defname;
 
     // The CAD model.

@@ -8,7 +8,7 @@
 namespace vexor {
 namespace {
 
-TEST(FileNaming, SpecificationsTakeDirectoryBaseNameAndTheTypesExtension) {
+TEST(FileNaming, OutputNamesTakeDirectoryBaseNameAndTheTypesExtension) {
     struct Case {
         std::string path;
         int type;
