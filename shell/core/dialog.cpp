@@ -59,6 +59,14 @@ DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event) {
     return DIALOG_TOGGLE::TAKEN_OFF;
 }
 
+DIALOG_TOGGLE ToggleRecordDialog(MV_DIALOG* dialog, int event, const std::function<void()>& fill,
+                                 const std::function<void()>& store) {
+    const DIALOG_TOGGLE done = ToggleDialog(dialog, event);
+    if (done == DIALOG_TOGGLE::SHOWN) fill();
+    if (done == DIALOG_TOGGLE::TAKEN_OFF) store();
+    return done;
+}
+
 void DeleteKeptDialog(MV_DIALOG* dialog) {
     if (!dialog) return;
     UI_SCREEN_MANAGER* screen = ShellScreen();

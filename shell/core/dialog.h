@@ -4,6 +4,7 @@
 // shell/README.md.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ enum class DIALOG_TOGGLE { NONE, SHOWN, TAKEN_OFF };
 // screen (its OK sent `event` back) is taken off (the owner then stores it
 // and runs the follow-up). NONE without a dialog or a screen manager.
 DIALOG_TOGGLE ToggleDialog(MV_DIALOG* dialog, int event);
+
+// ToggleDialog of a dialog that edits a record: filled once it is shown,
+// stored once it is taken off (the owner then marks its file changed).
+DIALOG_TOGGLE ToggleRecordDialog(MV_DIALOG* dialog, int event, const std::function<void()>& fill,
+                                 const std::function<void()>& store);
 
 // Deletes a dialog that its owner keeps, taking it off the screen first
 // when it is shown. Nothing for null.

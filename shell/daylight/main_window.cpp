@@ -266,12 +266,8 @@ DIALOG_TOGGLE KV_MAIN_WINDOW::ToggleEditDialog(MV_DIALOG* dialog, int event, boo
         TakeOff(dialog);
         return DIALOG_TOGGLE::NONE;
     }
-    const DIALOG_TOGGLE done = ToggleDialog(dialog, event);
-    if (done == DIALOG_TOGGLE::SHOWN) fill();
-    if (done == DIALOG_TOGGLE::TAKEN_OFF) {
-        store();
-        document_.modified = 1;
-    }
+    const DIALOG_TOGGLE done = ToggleRecordDialog(dialog, event, fill, store);
+    if (done == DIALOG_TOGGLE::TAKEN_OFF) document_.modified = 1;
     return done;
 }
 

@@ -379,63 +379,48 @@ bool RIF_MAIN_WINDOW::HandleListEvent(int event) {
     return true;
 }
 
-namespace {
-
-// A dialog over the record: filled when it is shown; on its OK stored and
-// the file marked changed.
-template <class FILL, class STORE>
-void ToggleRecordDialog(MV_DIALOG* dialog, int event, RIF_DOCUMENT& document, FILL fill,
-                        STORE store) {
-    switch (ToggleDialog(dialog, event)) {
-    case DIALOG_TOGGLE::SHOWN:
-        fill();
-        break;
-    case DIALOG_TOGGLE::TAKEN_OFF:
-        store();
-        document.MarkModified();
-        break;
-    case DIALOG_TOGGLE::NONE:
-        break;
-    }
-}
-
-}  // namespace
-
 bool RIF_MAIN_WINDOW::HandleDialogEvent(int event) {
     RIF_RECORD* record = document.record.get();
     switch (event) {
     case RIF_USED_FILES:
-        ToggleRecordDialog(
-            used_files_dialog, event, document, [&] { used_files_dialog->FillFromRecord(*record); },
-            [&] { used_files_dialog->StoreIntoRecord(*record); });
+        if (ToggleRecordDialog(
+                used_files_dialog, event, [&] { used_files_dialog->FillFromRecord(*record); },
+                [&] { used_files_dialog->StoreIntoRecord(*record); }) == DIALOG_TOGGLE::TAKEN_OFF)
+            document.MarkModified();
         break;
     case RIF_PICTURE_OPTIONS:
-        ToggleRecordDialog(
-            picture_options_dialog, event, document,
-            [&] { picture_options_dialog->FillFromRecord(*record); },
-            [&] { picture_options_dialog->StoreIntoRecord(*record); });
+        if (ToggleRecordDialog(
+                picture_options_dialog, event,
+                [&] { picture_options_dialog->FillFromRecord(*record); },
+                [&] { picture_options_dialog->StoreIntoRecord(*record); }) ==
+            DIALOG_TOGGLE::TAKEN_OFF)
+            document.MarkModified();
         break;
     case RIF_ADDITIONAL_OPTIONS:
-        ToggleRecordDialog(
-            additional_dialog, event, document, [&] { additional_dialog->FillFromRecord(record); },
-            [&] { additional_dialog->StoreIntoRecord(record); });
+        if (ToggleRecordDialog(
+                additional_dialog, event, [&] { additional_dialog->FillFromRecord(record); },
+                [&] { additional_dialog->StoreIntoRecord(record); }) == DIALOG_TOGGLE::TAKEN_OFF)
+            document.MarkModified();
         break;
     case RIF_SITE:
-        ToggleRecordDialog(
-            site_dialog, event, document, [&] { site_dialog->FillFromRecord(*record); },
-            [&] { site_dialog->StoreIntoRecord(*record); });
+        if (ToggleRecordDialog(
+                site_dialog, event, [&] { site_dialog->FillFromRecord(*record); },
+                [&] { site_dialog->StoreIntoRecord(*record); }) == DIALOG_TOGGLE::TAKEN_OFF)
+            document.MarkModified();
         break;
     case RIF_LIGHTING_SYSTEM:
-        ToggleRecordDialog(
-            lighting_system_dialog, event, document,
-            [&] { lighting_system_dialog->FillFromRifRecord(*record); },
-            [&] { lighting_system_dialog->StoreIntoRifRecord(*record); });
+        if (ToggleRecordDialog(
+                lighting_system_dialog, event,
+                [&] { lighting_system_dialog->FillFromRifRecord(*record); },
+                [&] { lighting_system_dialog->StoreIntoRifRecord(*record); }) ==
+            DIALOG_TOGGLE::TAKEN_OFF)
+            document.MarkModified();
         break;
     case RIF_OCCUPANCY:
-        ToggleRecordDialog(
-            occupancy_dialog, event, document,
-            [&] { occupancy_dialog->FillFromRifRecord(*record); },
-            [&] { occupancy_dialog->StoreIntoRifRecord(*record); });
+        if (ToggleRecordDialog(
+                occupancy_dialog, event, [&] { occupancy_dialog->FillFromRifRecord(*record); },
+                [&] { occupancy_dialog->StoreIntoRifRecord(*record); }) == DIALOG_TOGGLE::TAKEN_OFF)
+            document.MarkModified();
         break;
     case RIF_SKY:
         if (ToggleDialog(sky_dialog, event) == DIALOG_TOGGLE::TAKEN_OFF && RunTool(event) == 0) {
